@@ -1,0 +1,29 @@
+# Thin wrapper over CMake: make, make test, make run, make install.
+BUILD ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build test run install clean
+
+all: build
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A fresh demo game directory of stand-in files, and Kestrane started in it.
+run: build
+	rm -rf $(BUILD)/demo
+	$(BUILD)/kestrane-demo $(BUILD)/demo
+	cd $(BUILD)/demo && ../kestrane
+
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,7 @@
+#include "designs/module.h"
+
+namespace kestrane::designs {
+
+void module(Console&) {}
+
+}  // namespace kestrane::designs

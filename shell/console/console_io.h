@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/console/display.h"
+#include "shell/console/keys.h"
+#include "shell/console/screen.h"
+
+namespace kestrane {
+
+/// The faces of the console for this process, decided once at start-up: a terminal
+/// face when standard output is a terminal, plain text when it is a pipe or a file;
+/// keys from the terminal in raw mode, or bytes from a pipe.
+class ConsoleIo {
+ public:
+  virtual ~ConsoleIo() = default;
+  virtual KeySource& keys() = 0;
+  virtual Display& display() = 0;
+};
+
+/// Chooses and sets up the faces for `screen`; the terminal is restored when the
+/// result is destroyed, and on every other way out of the process.
+std::unique_ptr<ConsoleIo> open_console_io(Screen& screen);
+
+}  // namespace kestrane

@@ -1,0 +1,56 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "shell/console/console_io.h"
+#include "shell/console/plain_display.h"
+#include "shell/console/terminal_posix.h"
+
+namespace kestrane {
+
+namespace {
+
+void write_fd(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+class TerminalIo : public ConsoleIo {
+ public:
+  explicit TerminalIo(bool raw) : term_(0, 1, raw), pipe_keys_(0, [this] { term_.wake(); }), raw_(raw) {}
+  KeySource& keys() override { return raw_ ? term_.keys() : pipe_keys_; }
+  Display& display() override { return term_; }
+
+ private:
+  PosixTerminal term_;
+  FdKeys pipe_keys_;
+  bool raw_;
+};
+
+class PlainIo : public ConsoleIo {
+ public:
+  explicit PlainIo(Screen& screen) : display_([](std::string_view t) { write_fd(1, t); }), keys_(0) {
+    screen.set_listener(&display_);
+  }
+  KeySource& keys() override { return keys_; }
+  Display& display() override { return display_; }
+
+ private:
+  PlainDisplay display_;
+  FdKeys keys_;
+};
+
+}  // namespace
+
+std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
+  const char* term = std::getenv("TERM");
+  bool smart = isatty(1) && !(term && std::strcmp(term, "dumb") == 0);
+  if (smart) return std::make_unique<TerminalIo>(isatty(0));
+  return std::make_unique<PlainIo>(screen);
+}
+
+}  // namespace kestrane

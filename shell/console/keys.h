@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+namespace kestrane {
+
+/// Key codes that the input routines see besides ordinary characters.
+inline constexpr int kEnter = 13;
+inline constexpr int kBackspace = 8;
+inline constexpr int kEscape = 27;
+/// The user asked to end the input (Ctrl-D on a terminal).
+inline constexpr int kEndKey = 4;
+
+/// Where keys come from: a terminal, a pipe, or a test's script.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  /// The next key, waiting for it; nothing once the input has ended.
+  virtual std::optional<int> read_key() = 0;
+};
+
+/// Turns the bytes a terminal sends into keys: Enter, Backspace, printable
+/// characters; escape sequences (arrows, function keys) and other bytes are dropped.
+class KeyDecoder {
+ public:
+  /// Feeds one byte; gives the key it completes, if any.
+  std::optional<int> push(unsigned char byte);
+  /// No byte followed in time: a lone Escape is a key of its own.
+  std::optional<int> timeout();
+  /// True while the decoder holds the start of an escape sequence.
+  bool pending() const { return state_ != State::kGround; }
+
+ private:
+  enum class State { kGround, kEsc, kCsi, kSs3 };
+  State state_ = State::kGround;
+};
+
+/// Keys from a byte stream (a pipe or a file): "\r", "\n" and "\r\n" are each one Enter.
+class ByteKeys {
+ public:
+  std::optional<int> push(unsigned char byte);
+
+ private:
+  bool after_cr_ = false;
+};
+
+}  // namespace kestrane

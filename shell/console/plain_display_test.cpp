@@ -1,0 +1,51 @@
+#include "shell/console/plain_display.h"
+
+#include <gtest/gtest.h>
+
+#include "testing/test_console.h"
+
+namespace kestrane {
+namespace {
+
+TEST(PlainDisplayTest, ALogReadsAsTheDialogue) {
+  struct Case {
+    const char* name;
+    void (*draw)(Screen&);
+    const char* log;
+  } cases[] = {
+      {"rows and blank rows", [](Screen& s) { s.cputs("one\n\n\rtwo"); }, "one\n\ntwo\n"},
+      {"text further right", [](Screen& s) { s.cputs("a"); s.gotoxy(5, 1); s.cputs("b"); }, "a   b\n"},
+      {"arrow one row down", [](Screen& s) { s.cputs("ab\n     >>>"); }, "ab\n       >>>\n"},
+      {"going back starts a fresh line", [](Screen& s) { s.cputs("abc\rX"); }, "abc\nX\n"},
+      {"a cleared screen",
+       [](Screen& s) { s.cputs("old"); s.clrscr(); s.cputs("\n\rnew"); }, "old\n\nnew\n"},
+      {"scrolling",
+       [](Screen& s) { s.window(1, 1, 80, 2); s.cputs("1\n\r2\n\r3"); }, "1\n2\n3\n"},
+      {"control bytes are not sent raw", [](Screen& s) { s.cputs("a\x1b" "b"); }, "a\xe2\x86\x90" "b\n"},
+  };
+  for (const auto& c : cases) {
+    std::string log;
+    Screen s;
+    PlainDisplay d([&](std::string_view t) { log += t; });
+    s.set_listener(&d);
+    c.draw(s);
+    d.finish(s);
+    EXPECT_EQ(log, c.log) << c.name;
+  }
+}
+
+TEST(PlainDisplayTest, PresentSendsTheLineEndsBeforeAWait) {
+  std::string log;
+  Screen s;
+  PlainDisplay d([&](std::string_view t) { log += t; });
+  s.set_listener(&d);
+  s.cputs("question\n\n\r");
+  d.present(s);
+  EXPECT_EQ(log, "question\n\n");
+  s.echo_char('y');
+  d.present(s);
+  EXPECT_EQ(log, "question\n\ny");
+}
+
+}  // namespace
+}  // namespace kestrane

@@ -1,0 +1,288 @@
+#include "shell/console/terminal_posix.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "shell/console/cp437.h"
+
+namespace kestrane {
+
+namespace {
+
+// What a signal handler needs to give the terminal back; set while raw mode is on.
+volatile sig_atomic_t g_raw_active = 0;
+volatile sig_atomic_t g_wake = 0;
+int g_tty_fd = -1;
+int g_out_fd = 1;
+termios g_saved{};
+termios g_raw{};
+// Colours off, line wrap and cursor back, and a new line below the 25 rows.
+constexpr char kRestoreSeq[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[25;1H\r\n";
+
+void write_all(int fd, const char* data, std::size_t len) {
+  while (len > 0) {
+    ssize_t n = ::write(fd, data, len);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    data += n;
+    len -= static_cast<std::size_t>(n);
+  }
+}
+
+void restore_from_signal() {
+  if (!g_raw_active) return;
+  tcsetattr(g_tty_fd, TCSANOW, &g_saved);
+  write_all(g_out_fd, kRestoreSeq, sizeof kRestoreSeq - 1);
+}
+
+void on_fatal_signal(int sig) {
+  int saved_errno = errno;
+  restore_from_signal();
+  g_raw_active = 0;
+  signal(sig, SIG_DFL);
+  raise(sig);
+  errno = saved_errno;
+}
+
+void on_stop_signal(int) {
+  int saved_errno = errno;
+  bool was_raw = g_raw_active;
+  restore_from_signal();
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  // Here again after SIGCONT: back to raw mode and a full redraw.
+  signal(SIGTSTP, on_stop_signal);
+  if (was_raw) tcsetattr(g_tty_fd, TCSANOW, &g_raw);
+  g_wake = 1;
+  errno = saved_errno;
+}
+
+void on_winch(int) { g_wake = 1; }
+
+void install(int sig, void (*handler)(int)) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a wait for a key wakes up to redraw
+  sigaction(sig, &sa, nullptr);
+}
+
+bool locale_is_utf8() {
+  for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) {
+      std::string s(v);
+      for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return s.find("utf-8") != std::string::npos || s.find("utf8") != std::string::npos;
+    }
+  }
+  return true;
+}
+
+std::string cursor_to(int x, int y) { return "\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H"; }
+
+}  // namespace
+
+std::string ansi_color(int color) {
+  // A PC colour number has blue in bit 0 and red in bit 2; ANSI has them the other way.
+  int pc = color & 7;
+  int ansi = ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2);
+  int code = (color & 8) ? 90 + ansi : 30 + ansi;
+  std::string seq = "\x1b[0;";
+  if (color & kBlink) seq += "5;";
+  return seq + std::to_string(code) + ";40m";
+}
+
+PosixTerminal::PosixTerminal(int in_fd, int out_fd, bool raw_input) : in_fd_(in_fd), out_fd_(out_fd) {
+  utf8_ = locale_is_utf8();
+  g_out_fd = out_fd_;
+  if (raw_input && tcgetattr(in_fd_, &g_saved) == 0) {
+    g_raw = g_saved;
+    // Keys one at a time, no echo: the line discipline is Kestrane's own. Ctrl-C
+    // and Ctrl-Z still raise their signals, whose handlers give the terminal back.
+    g_raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+    g_raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR | ISTRIP));
+    g_raw.c_cc[VMIN] = 1;
+    g_raw.c_cc[VTIME] = 0;
+    g_tty_fd = in_fd_;
+    if (tcsetattr(in_fd_, TCSANOW, &g_raw) == 0) {
+      raw_ = true;
+      g_raw_active = 1;
+    }
+  }
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    install(sig, on_fatal_signal);
+  install(SIGTSTP, on_stop_signal);
+  install(SIGWINCH, on_winch);
+  std::atexit([] { restore_from_signal(); g_raw_active = 0; });
+  write_out("\x1b[?7l");
+}
+
+PosixTerminal::~PosixTerminal() { restore(); }
+
+void PosixTerminal::write_out(const std::string& text) const { write_all(out_fd_, text.data(), text.size()); }
+
+bool PosixTerminal::big_enough(int* cols, int* rows) const {
+  winsize ws{};
+  if (ioctl(out_fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return true;
+  *cols = ws.ws_col;
+  *rows = ws.ws_row;
+  return ws.ws_col >= kColumns && ws.ws_row >= kRows;
+}
+
+void PosixTerminal::wake() {
+  g_wake = 0;
+  shown_valid_ = false;  // after a stop or a resize the terminal may show anything
+  too_small_shown_ = false;
+  if (last_screen_) present(*last_screen_);
+}
+
+void PosixTerminal::present(const Screen& screen) {
+  last_screen_ = &screen;
+  int cols = 0, rows = 0;
+  if (!big_enough(&cols, &rows)) {
+    if (!too_small_shown_) {
+      write_out("\x1b[0m\x1b[H\x1b[2J\x1b[?7hKestrane needs a window of\r\nat least 80x25 characters.\r\nThis one is " +
+                std::to_string(cols) + "x" + std::to_string(rows) + ".\r\nPlease make it larger.\x1b[?7l");
+      too_small_shown_ = true;
+      shown_valid_ = false;
+      term_color_ = -1;
+    }
+    return;
+  }
+  too_small_shown_ = false;
+  std::string out;
+  if (!shown_valid_) {
+    out += "\x1b[0;40m\x1b[H\x1b[2J\x1b[?7l";
+    term_color_ = -1;
+  }
+  int at_x = -1, at_y = -1;
+  for (int y = 1; y <= kRows; ++y) {
+    for (int x = 1; x <= kColumns; ++x) {
+      const Cell& c = screen.cell(x, y);
+      Cell& shown = shown_[y - 1][x - 1];
+      if (shown_valid_ && shown == c) continue;
+      if (out.empty()) out += "\x1b[?25l";
+      if (at_y == y && x > at_x && x - at_x <= 4) {
+        // A short gap of cells already shown is cheaper to write again than to jump.
+        bool same_color = true;
+        for (int gx = at_x; gx < x; ++gx) same_color &= screen.cell(gx, y).color == term_color_;
+        if (same_color) {
+          for (int gx = at_x; gx < x; ++gx) out += glyph(screen.cell(gx, y).ch, utf8_);
+        } else {
+          out += cursor_to(x, y);
+        }
+      } else if (at_y != y || at_x != x) {
+        out += cursor_to(x, y);
+      }
+      if (c.color != term_color_) {
+        out += ansi_color(c.color);
+        term_color_ = c.color;
+      }
+      out += glyph(c.ch, utf8_);
+      shown = c;
+      at_x = x + 1;
+      at_y = y;
+      if (at_x > kColumns) at_x = at_y = -1;  // line wrap is off: the cursor stays on the last column
+    }
+  }
+  shown_valid_ = true;
+  if (!out.empty()) {
+    out += cursor_to(screen.cursor_x(), screen.cursor_y());
+    out += "\x1b[?25h";
+    write_out(out);
+  } else if (screen.cursor_x() != cursor_x_ || screen.cursor_y() != cursor_y_) {
+    write_out(cursor_to(screen.cursor_x(), screen.cursor_y()));
+  }
+  cursor_x_ = screen.cursor_x();
+  cursor_y_ = screen.cursor_y();
+}
+
+void PosixTerminal::finish(const Screen& screen) {
+  present(screen);
+  // The shell's prompt comes below the last text on the screen and below the cursor.
+  int row = screen.cursor_y();
+  for (int y = kRows; y > row; --y) {
+    bool blank = true;
+    for (int x = 1; x <= kColumns && blank; ++x) blank = screen.cell(x, y).ch == ' ';
+    if (!blank) {
+      row = y + 1;
+      break;
+    }
+  }
+  std::string out = "\x1b[0m\x1b[?7h\x1b[?25h";
+  if (row > kRows) {
+    out += cursor_to(1, kRows) + "\r\n";
+  } else {
+    out += cursor_to(1, row);
+  }
+  write_out(out);
+  finished_ = true;
+  restore();
+}
+
+void PosixTerminal::restore() {
+  if (!finished_) {
+    write_out(std::string(kRestoreSeq));
+    finished_ = true;
+  }
+  if (raw_) {
+    tcsetattr(in_fd_, TCSANOW, &g_saved);
+    raw_ = false;
+  }
+  g_raw_active = 0;
+}
+
+std::optional<int> PosixTerminal::TerminalKeys::read_key() {
+  for (;;) {
+    if (g_wake) term_.wake();
+    pollfd p{term_.in_fd_, POLLIN, 0};
+    int r = ::poll(&p, 1, decoder_.pending() ? 40 : -1);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (r == 0) {
+      if (auto key = decoder_.timeout()) return key;
+      continue;
+    }
+    unsigned char byte;
+    ssize_t n = ::read(term_.in_fd_, &byte, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;
+    if (auto key = decoder_.push(byte)) return key;
+  }
+}
+
+std::optional<int> FdKeys::read_key() {
+  for (;;) {
+    if (pos_ < len_) {
+      if (auto key = bytes_.push(buf_[pos_++])) return key;
+      continue;
+    }
+    if (ended_) return std::nullopt;
+    ssize_t n = ::read(fd_, buf_, sizeof buf_);
+    if (n < 0 && errno == EINTR) {
+      if (on_interrupt_) on_interrupt_();
+      continue;
+    }
+    if (n <= 0) {
+      ended_ = true;
+      return std::nullopt;
+    }
+    len_ = n;
+    pos_ = 0;
+  }
+}
+
+}  // namespace kestrane

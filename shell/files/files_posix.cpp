@@ -1,0 +1,315 @@
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "shell/files/game_files.h"
+
+namespace kestrane::files {
+
+namespace {
+
+int g_writes_left = -1;
+std::vector<WriteRecord>* g_write_log = nullptr;
+
+bool write_allowed() {
+  if (g_writes_left < 0) return true;
+  if (g_writes_left == 0) {
+    errno = EIO;
+    return false;
+  }
+  --g_writes_left;
+  return true;
+}
+
+std::string reason(int e) {
+  switch (e) {
+    case ENOENT: return "no such file";
+    case EACCES: case EPERM: return "permission denied";
+    case EROFS: return "the disk is read-only";
+    case EISDIR: return "it is a directory";
+    case ENOSPC: return "the disk is full";
+    case EIO: return "input/output error";
+    default: {
+      std::string s = std::strerror(e);
+      if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+      return s;
+    }
+  }
+}
+
+void set(std::string* err, std::string text) {
+  if (err) *err = std::move(text);
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+bool is_regular(const char* name) {
+  struct stat st {};
+  return ::stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool write_fully(int fd, const std::uint8_t* data, std::size_t len, std::string* err) {
+  while (len > 0) {
+    if (!write_allowed()) {
+      set(err, reason(errno));
+      return false;
+    }
+    ssize_t n = ::write(fd, data, len);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      set(err, reason(errno));
+      return false;
+    }
+    data += n;
+    len -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The directory part of a name of the current directory: always ".".
+bool sync_directory() {
+  int dfd = ::open(".", O_RDONLY | O_DIRECTORY);
+  if (dfd < 0) return false;
+  ::fsync(dfd);
+  ::close(dfd);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> find(std::string_view name) {
+  if (!is_plain_name(name)) return std::nullopt;
+  std::string exact(name);
+  if (is_regular(exact.c_str())) return exact;
+  DIR* dir = ::opendir(".");
+  if (!dir) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* e = ::readdir(dir)) {
+    if (iequals(e->d_name, name) && is_regular(e->d_name)) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+std::vector<std::string> list(std::string_view suffix) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(".");
+  if (!dir) return names;
+  while (dirent* e = ::readdir(dir)) {
+    std::string_view n = e->d_name;
+    if (n.empty() || n[0] == '.' || n.size() < suffix.size()) continue;
+    if (!iequals(n.substr(n.size() - suffix.size()), suffix)) continue;
+    if (is_regular(e->d_name)) names.emplace_back(n);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+bool is_plain_name(std::string_view name) {
+  if (name.empty() || name[0] == '.') return false;
+  for (unsigned char c : name)
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+  return name.find("..") == std::string_view::npos;
+}
+
+GameFile::GameFile(GameFile&& other) noexcept : fd_(other.fd_), dirty_(other.dirty_), name_(std::move(other.name_)) {
+  other.fd_ = -1;
+}
+
+GameFile& GameFile::operator=(GameFile&& other) noexcept {
+  if (this != &other) {
+    close(nullptr);
+    fd_ = other.fd_;
+    dirty_ = other.dirty_;
+    name_ = std::move(other.name_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+GameFile::~GameFile() { close(nullptr); }
+
+bool GameFile::open(const std::string& name, bool writable, std::string* err) {
+  close(nullptr);
+  int fd = ::open(name.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    set(err, reason(errno));
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    set(err, S_ISDIR(st.st_mode) ? reason(EISDIR) : "it is not an ordinary file");
+    return false;
+  }
+  fd_ = fd;
+  name_ = name;
+  return true;
+}
+
+bool GameFile::open_update(const std::string& name, std::string* err) { return open(name, true, err); }
+bool GameFile::open_read(const std::string& name, std::string* err) { return open(name, false, err); }
+
+std::optional<std::uint64_t> GameFile::size(std::string* err) const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+    set(err, reason(fd_ < 0 ? EBADF : errno));
+    return std::nullopt;
+  }
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool GameFile::write_byte(std::uint64_t offset, std::uint8_t byte, std::string* err) {
+  if (!write_block(offset, std::span<const std::uint8_t>(&byte, 1), err)) return false;
+  if (g_write_log) g_write_log->push_back({offset, byte});
+  return true;
+}
+
+bool GameFile::write_block(std::uint64_t offset, std::span<const std::uint8_t> data, std::string* err) {
+  if (fd_ < 0) {
+    set(err, "the file is not open");
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < data.size()) {
+    if (!write_allowed()) {
+      set(err, reason(errno));
+      return false;
+    }
+    ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      set(err, reason(errno));
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+    dirty_ = true;
+  }
+  return true;
+}
+
+bool GameFile::read_block(std::uint64_t offset, std::span<std::uint8_t> out, std::size_t* got, std::string* err) const {
+  *got = 0;
+  if (fd_ < 0) {
+    set(err, "the file is not open");
+    return false;
+  }
+  while (*got < out.size()) {
+    ssize_t n = ::pread(fd_, out.data() + *got, out.size() - *got, static_cast<off_t>(offset + *got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      set(err, reason(errno));
+      return false;
+    }
+    if (n == 0) break;
+    *got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool GameFile::close(std::string* err) {
+  if (fd_ < 0) return true;
+  // Written bytes are flushed to the disk before the file is let go.
+  bool ok = !dirty_ || ::fsync(fd_) == 0 || errno == EINVAL;
+  int e = errno;
+  if (::close(fd_) != 0 && ok) {
+    ok = false;
+    e = errno;
+  }
+  fd_ = -1;
+  dirty_ = false;
+  if (!ok) set(err, reason(e));
+  return ok;
+}
+
+bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, std::string* err) {
+  if (!is_plain_name(name)) {
+    set(err, "not a name of this directory");
+    return false;
+  }
+  struct stat old {};
+  mode_t mode = 0644;
+  if (::stat(name.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) {
+      set(err, S_ISDIR(old.st_mode) ? reason(EISDIR) : "it is not an ordinary file");
+      return false;
+    }
+    mode = old.st_mode & 07777;
+  }
+  std::string temp = "." + name + ".kestrane-XXXXXX";
+  std::vector<char> path(temp.begin(), temp.end());
+  path.push_back('\0');
+  int fd = ::mkstemp(path.data());
+  if (fd < 0) {
+    set(err, reason(errno));
+    return false;
+  }
+  bool ok = write_fully(fd, data.data(), data.size(), err);
+  if (ok && ::fchmod(fd, mode) != 0) {
+    set(err, reason(errno));
+    ok = false;
+  }
+  if (ok && ::fsync(fd) != 0) {
+    set(err, reason(errno));
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    set(err, reason(errno));
+    ok = false;
+  }
+  if (ok && ::rename(path.data(), name.c_str()) != 0) {
+    set(err, reason(errno));
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(path.data());
+    return false;
+  }
+  sync_directory();
+  return true;
+}
+
+bool copy_atomic(const std::string& from, const std::string& to, std::string* err) {
+  GameFile src;
+  std::string why;
+  if (!src.open_read(from, &why)) {
+    set(err, from + ": " + why);
+    return false;
+  }
+  auto len = src.size(&why);
+  if (!len) {
+    set(err, from + ": " + why);
+    return false;
+  }
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(*len));
+  std::size_t got = 0;
+  if (!src.read_block(0, data, &got, &why) || got != data.size()) {
+    set(err, from + ": " + (why.empty() ? "it changed while being read" : why));
+    return false;
+  }
+  src.close(nullptr);
+  if (!write_atomic(to, data, &why)) {
+    set(err, to + ": " + why);
+    return false;
+  }
+  return true;
+}
+
+void fail_writes_after_for_testing(int n) { g_writes_left = n; }
+void record_writes_for_testing(std::vector<WriteRecord>* log) { g_write_log = log; }
+
+}  // namespace kestrane::files

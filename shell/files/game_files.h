@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrane::files {
+
+/// The name of the ordinary file in the current directory called `name` whatever the
+/// case of its letters (an exact match first), as the directory holds it.
+std::optional<std::string> find(std::string_view name);
+
+/// The ordinary files of the current directory (not hidden, not directories) whose
+/// names end in `suffix` in any case, in the order the directory yields them.
+std::vector<std::string> list(std::string_view suffix);
+
+/// True for a name that can only mean a file of the current directory: not empty,
+/// no path separator, no leading dot (so neither "." nor ".."), no control character.
+bool is_plain_name(std::string_view name);
+
+/// One game file, opened once and changed in place with positioned reads and writes;
+/// closed when destroyed. Errors come back as a plain reason ("permission denied").
+class GameFile {
+ public:
+  GameFile() = default;
+  GameFile(GameFile&& other) noexcept;
+  GameFile& operator=(GameFile&& other) noexcept;
+  GameFile(const GameFile&) = delete;
+  GameFile& operator=(const GameFile&) = delete;
+  ~GameFile();
+
+  /// Opens an existing ordinary file for reading and writing; never creates one.
+  bool open_update(const std::string& name, std::string* err);
+  /// Opens an existing ordinary file for reading only.
+  bool open_read(const std::string& name, std::string* err);
+  bool is_open() const { return fd_ >= 0; }
+  const std::string& name() const { return name_; }
+
+  /// Length of the file in bytes.
+  std::optional<std::uint64_t> size(std::string* err) const;
+  /// Stores `byte` at `offset`, exactly as given.
+  bool write_byte(std::uint64_t offset, std::uint8_t byte, std::string* err);
+  /// Stores `data` at `offset` in one positioned write.
+  bool write_block(std::uint64_t offset, std::span<const std::uint8_t> data, std::string* err);
+  /// Reads up to `out.size()` bytes from `offset`; `*got` is how many there were.
+  bool read_block(std::uint64_t offset, std::span<std::uint8_t> out, std::size_t* got, std::string* err) const;
+  /// Flushes and closes; false when the data may not have reached the disk.
+  bool close(std::string* err);
+
+ private:
+  bool open(const std::string& name, bool writable, std::string* err);
+  int fd_ = -1;
+  bool dirty_ = false;
+  std::string name_;
+};
+
+/// Replaces `to` with a copy of `from`: written beside it under a temporary name,
+/// flushed, then renamed over it, so `to` is never left half written.
+bool copy_atomic(const std::string& from, const std::string& to, std::string* err);
+
+/// Writes `data` as the whole of file `name` the same way: temporary file, flush, rename.
+bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, std::string* err);
+
+/// For tests: every write after the next `n` fails (n < 0: none fails).
+void fail_writes_after_for_testing(int n);
+
+/// One byte stored by GameFile::write_byte, for tests that check the order of writes.
+struct WriteRecord {
+  std::uint64_t offset;
+  std::uint8_t byte;
+  bool operator==(const WriteRecord&) const = default;
+};
+/// For tests: every single-byte write is appended to `log` (nullptr: none is).
+void record_writes_for_testing(std::vector<WriteRecord>* log);
+
+}  // namespace kestrane::files

@@ -1,0 +1,22 @@
+// Kestrane: pilot records, ship specifications, weapon colours and ship designs
+// for X-Wing and its Tour of Duty disks, run in the game's directory.
+
+#include "shell/console/console.h"
+#include "shell/console/console_io.h"
+#include "shell/main_menu.h"
+
+int main() {
+  kestrane::Screen screen;
+  std::unique_ptr<kestrane::ConsoleIo> io = kestrane::open_console_io(screen);
+  kestrane::Input input(io->keys(), screen, io->display());
+  kestrane::Console con(screen, input);
+  int code = 0;
+  try {
+    code = kestrane::run_main_menu(con);
+  } catch (const kestrane::InputEnded&) {
+    // Standard input is over: nothing more can be asked, so the run ends here.
+    code = 0;
+  }
+  io->display().finish(screen);
+  return code;
+}

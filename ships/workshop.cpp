@@ -1,0 +1,7 @@
+#include "ships/workshop.h"
+
+namespace kestrane::ships {
+
+void workshop(Console&) {}
+
+}  // namespace kestrane::ships

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/console/console.h"
+
+namespace kestrane::spectrum {
+
+/// The spectrum workshop (main menu choice 3); returns to the main menu.
+void spectrum(Console& con);
+
+}  // namespace kestrane::spectrum

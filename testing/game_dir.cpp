@@ -1,0 +1,83 @@
+#include "testing/game_dir.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace kestrane::testing {
+
+GameDir::GameDir() {
+  previous_ = std::filesystem::current_path().string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrane-test-XXXXXX").string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) ADD_FAILURE() << "cannot make a test directory";
+  path_ = buf.data();
+  std::filesystem::current_path(path_);
+}
+
+GameDir::~GameDir() {
+  std::filesystem::current_path(previous_);
+  std::error_code ec;
+  // Files made read-only by a test must not keep the directory from going.
+  for (auto& e : std::filesystem::recursive_directory_iterator(path_, ec))
+    std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+Bytes random_bytes(std::size_t size, std::uint32_t seed) {
+  std::mt19937 gen(seed);
+  Bytes data(size);
+  for (auto& b : data) b = static_cast<std::uint8_t>(gen() & 0xFF);
+  return data;
+}
+
+void write_file(const std::string& name, const Bytes& data) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+Bytes read_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> dir_listing() {
+  std::vector<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Bytes with_changes(Bytes before, const Changes& changes) {
+  for (auto [offset, byte] : changes) {
+    if (offset >= before.size()) before.resize(offset + 1, 0);
+    before[offset] = byte;
+  }
+  return before;
+}
+
+::testing::AssertionResult same_bytes(const Bytes& expected, const Bytes& actual) {
+  std::ostringstream why;
+  int shown = 0;
+  std::size_t n = std::min(expected.size(), actual.size());
+  for (std::size_t i = 0; i < n && shown < 8; ++i) {
+    if (expected[i] != actual[i]) {
+      char line[80];
+      std::snprintf(line, sizeof line, "\n  at 0x%zX: expected 0x%02X, found 0x%02X", i, expected[i], actual[i]);
+      why << line;
+      ++shown;
+    }
+  }
+  if (expected.size() != actual.size())
+    why << "\n  length: expected " << expected.size() << ", found " << actual.size();
+  if (why.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "files differ:" << why.str();
+}
+
+}  // namespace kestrane::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace kestrane::testing {
+
+using Bytes = std::vector<std::uint8_t>;
+/// Offsets and the bytes expected there.
+using Changes = std::map<std::uint64_t, std::uint8_t>;
+
+/// A fresh directory that is the current directory while the object lives.
+class GameDir {
+ public:
+  GameDir();
+  ~GameDir();
+  GameDir(const GameDir&) = delete;
+  GameDir& operator=(const GameDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+/// `size` bytes from a fixed seed, so a stray or a missed write shows.
+Bytes random_bytes(std::size_t size, std::uint32_t seed);
+/// Writes `data` as file `name` of the current directory.
+void write_file(const std::string& name, const Bytes& data);
+/// The whole of file `name`; empty when it does not exist.
+Bytes read_file(const std::string& name);
+/// The names in the current directory, sorted.
+std::vector<std::string> dir_listing();
+/// `before` with `changes` applied.
+Bytes with_changes(Bytes before, const Changes& changes);
+/// Whole-file comparison that names the first offsets where the two differ.
+::testing::AssertionResult same_bytes(const Bytes& expected, const Bytes& actual);
+
+}  // namespace kestrane::testing
