@@ -1,0 +1,121 @@
+// The built program in a real 80x25 terminal, and through a pipe.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "testing/game_dir.h"
+#include "tests/tmux_session.h"
+
+namespace kestrane::testing {
+namespace {
+
+std::string in(char color, const std::string& text) {
+  std::string colors;
+  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
+  colors.erase(colors.find_last_not_of('.') + 1);
+  return colors;
+}
+
+TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
+  GameDir dir;
+  TmuxSession tmux(dir.path());
+  tmux.line("stty -g > before; " + kestrane_binary() + "; echo \"EXIT=$?\"; stty -g > after");
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.settle();
+
+  std::string stars_colors;
+  for (int i = 0; i < 26; ++i) stars_colors += "4f1";
+  EXPECT_EQ(tmux.row_text(1), std::string(78, '*'));
+  EXPECT_EQ(tmux.row_colors(1), stars_colors);
+  EXPECT_EQ(tmux.row_text(3), std::string(29, ' ') + "Kestrane");
+  EXPECT_EQ(tmux.row_colors(3), in('d', tmux.row_text(3)));
+  EXPECT_EQ(tmux.row_colors(8), in('4', tmux.row_text(8)));
+  EXPECT_EQ(tmux.row_text(11), "  NOTICE:  This version is for use with the TOD disk 'Imperial Pursuit'");
+  EXPECT_EQ(tmux.row_colors(11), in('f', tmux.row_text(11)));
+  EXPECT_EQ(tmux.row_text(18), std::string(25, ' ') + "(4) Module Manager.");
+  EXPECT_EQ(tmux.row_colors(18), in('3', tmux.row_text(18)));
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>");
+
+  tmux.line("6");
+  ASSERT_TRUE(tmux.wait_for("(press the ENTER key to continue...)"));
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>6");
+  EXPECT_EQ(tmux.row_text(21), "Outside of limits!  Enter again.");
+  tmux.enter();
+  tmux.settle();
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>");
+  EXPECT_EQ(tmux.row_text(21), "");
+
+  tmux.line("5");
+  ASSERT_TRUE(tmux.wait_for("EXIT=0"));
+  tmux.settle();
+  EXPECT_EQ(tmux.row_text(3), std::string(23, ' ') + "May the Force Be With You!");
+  EXPECT_EQ(tmux.row_colors(3), in('P', tmux.row_text(3)));
+  EXPECT_EQ(tmux.row_text(8), "EXIT=0");
+
+  // The terminal is as it was found: same modes, and a shell that answers.
+  tmux.line("cmp before after && echo SAME");
+  EXPECT_TRUE(tmux.wait_for("SAME"));
+  tmux.line("echo usable");
+  EXPECT_TRUE(tmux.wait_for("\nusable"));
+}
+
+TEST(ShellEndToEnd, EndOfInputEndsTheProgramAndRestoresTheTerminal) {
+  GameDir dir;
+  TmuxSession tmux(dir.path());
+  tmux.line("stty -g > before; " + kestrane_binary() + "; echo \"EXIT=$?\"; stty -g > after");
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.type("\x04");  // Ctrl-D
+  ASSERT_TRUE(tmux.wait_for("EXIT=0"));
+  tmux.line("cmp before after && echo SAME");
+  EXPECT_TRUE(tmux.wait_for("SAME"));
+}
+
+TEST(ShellEndToEnd, CtrlCGivesTheTerminalBack) {
+  GameDir dir;
+  TmuxSession tmux(dir.path());
+  tmux.line("stty -g > before; " + kestrane_binary());
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.type("\x03");  // the shell drops the rest of its command line too
+  tmux.line("echo \"EXIT=$?\"; stty -g > after; cmp before after && echo SAME");
+  EXPECT_TRUE(tmux.wait_for("EXIT=130"));
+  EXPECT_TRUE(tmux.wait_for("SAME"));
+}
+
+std::string piped_run(const std::string& answers, int* code) {
+  std::string command = "printf '" + answers + "' | " + kestrane_binary();
+  FILE* p = ::popen(command.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  *code = WEXITSTATUS(::pclose(p));
+  return out;
+}
+
+TEST(ShellEndToEnd, APipedRunLogsTheDialogueAsPlainText) {
+  GameDir dir;
+  int code = -1;
+  std::string log = piped_run("0\\n\\n5\\n", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(log.find('\x1b'), std::string::npos) << "no escape sequences";
+  EXPECT_NE(log.find("                                 >>0\nOutside of limits!  Enter again.\n\n"
+                     " (press the ENTER key to continue...)\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find(">>5\n\n\n                       May the Force Be With You!\n\n\n\n\n"), std::string::npos) << log;
+}
+
+TEST(ShellEndToEnd, AnInputThatEndsAtAPromptEndsTheRun) {
+  GameDir dir;
+  int code = -1;
+  std::string log = piped_run("9\\n", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(log.find("May the Force"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrane::testing

@@ -1,0 +1,156 @@
+#include "tests/tmux_session.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace kestrane::testing {
+
+namespace {
+
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string run_command(const std::string& command) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (!p) return out;
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  ::pclose(p);
+  return out;
+}
+
+// ANSI colour numbers back to the PC's: blue and red swap places.
+int pc_color(int ansi) { return ((ansi & 1) << 2) | (ansi & 2) | ((ansi & 4) >> 2); }
+
+}  // namespace
+
+std::string kestrane_binary() { return KESTRANE_BINARY; }
+std::string demo_binary() { return KESTRANE_DEMO_BINARY; }
+
+TmuxSession::TmuxSession(const std::string& dir) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrane-tmux-XXXXXX").string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp");
+  socket_dir_ = buf.data();
+  tmux("-f /dev/null new-session -d -x 80 -y 25 -s k -c " + quote(dir) +
+       " 'env -i PATH=/usr/bin:/bin HOME=/tmp TERM=screen LANG=C.UTF-8 PS1=\"$ \" bash --norc --noprofile'");
+  tmux("set-option -t k status off");
+  wait_for("$");
+}
+
+TmuxSession::~TmuxSession() {
+  tmux("kill-server");
+  std::error_code ec;
+  std::filesystem::remove_all(socket_dir_, ec);
+}
+
+std::string TmuxSession::tmux(const std::string& args) {
+  return run_command("tmux -S " + quote(socket_dir_ + "/sock") + " " + args + " 2>/dev/null");
+}
+
+void TmuxSession::type(const std::string& text) { tmux("send-keys -t k -l " + quote(text)); }
+void TmuxSession::enter() { tmux("send-keys -t k Enter"); }
+
+bool TmuxSession::wait_for(const std::string& text, int timeout_ms) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (std::chrono::steady_clock::now() < end) {
+    if (this->text().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  return false;
+}
+
+void TmuxSession::settle() {
+  std::string last = tmux("capture-pane -e -p -t k");
+  for (int i = 0; i < 100; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::string now = tmux("capture-pane -e -p -t k");
+    if (now == last) return;
+    last = now;
+  }
+}
+
+void TmuxSession::capture() {
+  std::string out = tmux("capture-pane -e -p -t k");
+  grid_.assign(25, std::vector<Cell>(80));
+  int y = 0, x = 0, fg = 7;
+  bool blink = false;
+  for (std::size_t i = 0; i < out.size() && y < 25; ++i) {
+    char c = out[i];
+    if (c == '\n') {
+      ++y;
+      x = 0;
+      continue;
+    }
+    if (c == '\x1b' && i + 1 < out.size() && out[i + 1] == '[') {
+      std::size_t end = out.find_first_of("ABCDEFGHJKSTfmnsu", i + 2);
+      if (end == std::string::npos) break;
+      if (out[end] == 'm') {
+        std::string params = out.substr(i + 2, end - i - 2);
+        if (params.empty()) params = "0";
+        std::size_t start = 0;
+        while (start <= params.size()) {
+          std::size_t semi = params.find(';', start);
+          int p = std::atoi(params.substr(start, semi - start).c_str());
+          if (p == 0) {
+            fg = 7;
+            blink = false;
+          } else if (p == 5) {
+            blink = true;
+          } else if (p == 25) {
+            blink = false;
+          } else if (p >= 30 && p <= 37) {
+            fg = pc_color(p - 30);
+          } else if (p >= 90 && p <= 97) {
+            fg = 8 + pc_color(p - 90);
+          } else if (p == 39) {
+            fg = 7;
+          }
+          if (semi == std::string::npos) break;
+          start = semi + 1;
+        }
+      }
+      i = end;
+      continue;
+    }
+    if (x < 80) grid_[y][x++] = Cell{c, fg | (blink ? 128 : 0)};
+    // A multi-byte character takes one cell: skip its continuation bytes.
+    while (i + 1 < out.size() && (static_cast<unsigned char>(out[i + 1]) & 0xC0) == 0x80) ++i;
+  }
+}
+
+std::string TmuxSession::row_text(int y) {
+  capture();
+  std::string s;
+  for (const Cell& c : grid_[static_cast<std::size_t>(y - 1)]) s.push_back(c.ch);
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+std::string TmuxSession::row_colors(int y) {
+  capture();
+  static const char kSteady[] = "0123456789abcdef";
+  static const char kBlinking[] = "GHIJKLMNOPQRSTUV";
+  std::string s;
+  for (const Cell& c : grid_[static_cast<std::size_t>(y - 1)])
+    s.push_back(c.ch == ' ' ? '.' : ((c.color & 128) ? kBlinking : kSteady)[c.color & 15]);
+  s.erase(s.find_last_not_of('.') + 1);
+  return s;
+}
+
+std::string TmuxSession::text() { return tmux("capture-pane -p -t k"); }
+
+}  // namespace kestrane::testing

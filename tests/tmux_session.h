@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrane::testing {
+
+/// A private tmux server with one 80x25 pane running a plain shell in `dir`: the
+/// real terminal that end-to-end tests drive with keys and read back, colours included.
+class TmuxSession {
+ public:
+  explicit TmuxSession(const std::string& dir);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  /// Types `text` literally, without Enter.
+  void type(const std::string& text);
+  /// Presses Enter.
+  void enter();
+  /// Types a line and presses Enter.
+  void line(const std::string& text) {
+    type(text);
+    enter();
+  }
+  /// Waits until the pane shows `text` somewhere; false after `timeout_ms`.
+  bool wait_for(const std::string& text, int timeout_ms = 5000);
+  /// Waits until the pane stops changing for a moment.
+  void settle();
+
+  /// The pane's text, row `y` from 1, trailing spaces dropped.
+  std::string row_text(int y);
+  /// The colours the pane shows on row `y`, as testing::row_colors spells them.
+  std::string row_colors(int y);
+  /// The whole pane as text.
+  std::string text();
+
+ private:
+  struct Cell {
+    char ch = ' ';
+    int color = 7;
+  };
+  void capture();
+  std::string tmux(const std::string& args);
+
+  std::string socket_dir_;
+  std::vector<std::vector<Cell>> grid_;
+};
+
+/// The built program and the demo-directory maker, for end-to-end tests.
+std::string kestrane_binary();
+std::string demo_binary();
+
+}  // namespace kestrane::testing
