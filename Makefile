@@ -19,7 +19,7 @@ test: build
 # A fresh demo game directory of stand-in files, and Kestrane started in it.
 run: build
 	rm -rf $(BUILD)/demo
-	$(BUILD)/kestrane-demo $(BUILD)/demo
+	$(BUILD)/tools/kestrane-demo $(BUILD)/demo
 	cd $(BUILD)/demo && ../kestrane
 
 install: build
