@@ -23,7 +23,7 @@ std::string in(char color, const std::string& text) {
 TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
   GameDir dir;
   TmuxSession tmux(dir.path());
-  tmux.line("stty -g > before; " + kestrane_binary() + "; echo \"EXIT=$?\"; stty -g > after");
+  std::string same_modes = tmux.run_guarded(kestrane_binary());
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.settle();
 
@@ -57,8 +57,8 @@ TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
   EXPECT_EQ(tmux.row_text(8), "EXIT=0");
 
   // The terminal is as it was found: same modes, and a shell that answers.
-  tmux.line("cmp before after && echo SAME");
-  EXPECT_TRUE(tmux.wait_for("SAME"));
+  tmux.line(same_modes);
+  EXPECT_TRUE(tmux.wait_for("TTY-SAME"));
   tmux.line("echo usable");
   EXPECT_TRUE(tmux.wait_for("\nusable"));
 }
@@ -66,23 +66,54 @@ TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
 TEST(ShellEndToEnd, EndOfInputEndsTheProgramAndRestoresTheTerminal) {
   GameDir dir;
   TmuxSession tmux(dir.path());
-  tmux.line("stty -g > before; " + kestrane_binary() + "; echo \"EXIT=$?\"; stty -g > after");
+  std::string same_modes = tmux.run_guarded(kestrane_binary());
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.type("\x04");  // Ctrl-D
   ASSERT_TRUE(tmux.wait_for("EXIT=0"));
-  tmux.line("cmp before after && echo SAME");
-  EXPECT_TRUE(tmux.wait_for("SAME"));
+  tmux.line(same_modes);
+  EXPECT_TRUE(tmux.wait_for("TTY-SAME"));
 }
 
 TEST(ShellEndToEnd, CtrlCGivesTheTerminalBack) {
   GameDir dir;
   TmuxSession tmux(dir.path());
-  tmux.line("stty -g > before; " + kestrane_binary());
+  std::string same_modes = tmux.run_guarded(kestrane_binary());
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
-  tmux.type("\x03");  // the shell drops the rest of its command line too
-  tmux.line("echo \"EXIT=$?\"; stty -g > after; cmp before after && echo SAME");
-  EXPECT_TRUE(tmux.wait_for("EXIT=130"));
-  EXPECT_TRUE(tmux.wait_for("SAME"));
+  tmux.type("\x03");
+  ASSERT_TRUE(tmux.wait_for("EXIT=130"));
+  tmux.line(same_modes);
+  EXPECT_TRUE(tmux.wait_for("TTY-SAME"));
+}
+
+TEST(ShellEndToEnd, ASmallTerminalIsToldSoAndRedrawnWhenBigEnough) {
+  GameDir dir;
+  TmuxSession tmux(dir.path());
+  tmux.line(kestrane_binary());
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.resize(60, 20);
+  ASSERT_TRUE(tmux.wait_for("at least 80x25 characters."));
+  EXPECT_TRUE(tmux.wait_for("This one is 60x20."));
+  tmux.resize(80, 25);
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.settle();
+  EXPECT_EQ(tmux.row_text(1), std::string(78, '*'));
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>");
+  EXPECT_EQ(tmux.text().find("at least 80x25"), std::string::npos);
+}
+
+TEST(ShellEndToEnd, TerminationSignalsGiveTheTerminalBack) {
+  for (const char* sig : {"TERM", "HUP"}) {
+    GameDir dir;
+    TmuxSession tmux(dir.path());
+    std::string same_modes = tmux.run_guarded(kestrane_binary());
+    ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+    int pid = tmux.foreground_pid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(std::system(("kill -" + std::string(sig) + " " + std::to_string(pid)).c_str()), 0);
+    ASSERT_TRUE(tmux.wait_for("EXIT=")) << sig;
+    tmux.line(same_modes);
+    EXPECT_TRUE(tmux.wait_for("TTY-SAME")) << sig;
+  }
 }
 
 std::string piped_run(const std::string& answers, int* code) {

@@ -151,6 +151,30 @@ std::string TmuxSession::row_colors(int y) {
   return s;
 }
 
+void TmuxSession::resize(int cols, int rows) {
+  tmux("resize-window -t k -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+}
+
+int TmuxSession::foreground_pid() {
+  // The deepest descendant of the pane's shell: the program under any wrappers.
+  int shell = std::atoi(tmux("display-message -p -t k '#{pane_pid}'").c_str());
+  int pid = shell;
+  for (;;) {
+    int child = std::atoi(run_command("pgrep -P " + std::to_string(pid) + " 2>/dev/null").c_str());
+    if (child <= 0) break;
+    pid = child;
+  }
+  return pid == shell ? 0 : pid;
+}
+
+std::string TmuxSession::run_guarded(const std::string& command) {
+  // A plain sh, not the interactive shell: bash would mend the terminal's modes
+  // itself after a program killed by a signal and hide a failure to restore them.
+  line("sh -c \"trap 'stty -g > tty.after; echo EXIT=130; exit 130' INT; stty -g > tty.before; " + command +
+       "; echo EXIT=\\$?; stty -g > tty.after\"");
+  return "cmp tty.before tty.after && echo TTY-SAME";
+}
+
 std::string TmuxSession::text() { return tmux("capture-pane -p -t k"); }
 
 }  // namespace kestrane::testing

@@ -27,6 +27,13 @@ class TmuxSession {
   bool wait_for(const std::string& text, int timeout_ms = 5000);
   /// Waits until the pane stops changing for a moment.
   void settle();
+  /// Runs `command` under a plain sh that notes the terminal's modes before and after
+  /// it and prints EXIT=<code>; gives the command line that prints TTY-SAME when equal.
+  std::string run_guarded(const std::string& command);
+  /// Makes the terminal `cols` x `rows`.
+  void resize(int cols, int rows);
+  /// Process id of the program the pane's shell runs in the foreground (0 when none).
+  int foreground_pid();
 
   /// The pane's text, row `y` from 1, trailing spaces dropped.
   std::string row_text(int y);
