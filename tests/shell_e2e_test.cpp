@@ -85,6 +85,22 @@ TEST(ShellEndToEnd, CtrlCGivesTheTerminalBack) {
   EXPECT_TRUE(tmux.wait_for("TTY-SAME"));
 }
 
+TEST(ShellEndToEnd, CtrlZStopsAndFgRedrawsTheScreen) {
+  GameDir dir;
+  TmuxSession tmux(dir.path());
+  tmux.line(kestrane_binary());
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.type("\x1a");
+  ASSERT_TRUE(tmux.wait_for("Stopped"));
+  tmux.line("clear; fg");
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.settle();
+  EXPECT_EQ(tmux.row_text(1), std::string(78, '*'));
+  EXPECT_EQ(tmux.row_text(3), std::string(29, ' ') + "Kestrane");
+  tmux.line("5");
+  EXPECT_TRUE(tmux.wait_for("May the Force Be With You!"));
+}
+
 TEST(ShellEndToEnd, ASmallTerminalIsToldSoAndRedrawnWhenBigEnough) {
   GameDir dir;
   TmuxSession tmux(dir.path());

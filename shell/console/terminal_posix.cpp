@@ -45,12 +45,29 @@ void restore_from_signal() {
   write_all(g_out_fd, kRestoreSeq, sizeof kRestoreSeq - 1);
 }
 
+void install(int sig, void (*handler)(int)) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;  // no SA_RESTART: a wait for a key wakes up to redraw
+  sigaction(sig, &sa, nullptr);
+}
+
+// A handler runs with its own signal blocked; raising it again must get through.
+void raise_unblocked(int sig) {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+}
+
 void on_fatal_signal(int sig) {
   int saved_errno = errno;
   restore_from_signal();
   g_raw_active = 0;
   signal(sig, SIG_DFL);
-  raise(sig);
+  raise_unblocked(sig);
   errno = saved_errno;
 }
 
@@ -59,23 +76,15 @@ void on_stop_signal(int) {
   bool was_raw = g_raw_active;
   restore_from_signal();
   signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
+  raise_unblocked(SIGTSTP);
   // Here again after SIGCONT: back to raw mode and a full redraw.
-  signal(SIGTSTP, on_stop_signal);
+  install(SIGTSTP, on_stop_signal);
   if (was_raw) tcsetattr(g_tty_fd, TCSANOW, &g_raw);
   g_wake = 1;
   errno = saved_errno;
 }
 
 void on_winch(int) { g_wake = 1; }
-
-void install(int sig, void (*handler)(int)) {
-  struct sigaction sa {};
-  sa.sa_handler = handler;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;  // no SA_RESTART: a wait for a key wakes up to redraw
-  sigaction(sig, &sa, nullptr);
-}
 
 bool locale_is_utf8() {
   for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
