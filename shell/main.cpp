@@ -1,6 +1,9 @@
 // Kestrane: pilot records, ship specifications, weapon colours and ship designs
 // for X-Wing and its Tour of Duty disks, run in the game's directory.
 
+#include <cstdio>
+#include <exception>
+
 #include "shell/console/console.h"
 #include "shell/console/console_io.h"
 #include "shell/main_menu.h"
@@ -16,6 +19,11 @@ int main() {
   } catch (const kestrane::InputEnded&) {
     // Standard input is over: nothing more can be asked, so the run ends here.
     code = 0;
+  } catch (const std::exception& e) {
+    // Nothing should get here; if something does, the terminal comes back first.
+    io->display().finish(screen);
+    std::fprintf(stderr, "kestrane: %s\n", e.what());
+    return 1;
   }
   io->display().finish(screen);
   return code;
