@@ -27,7 +27,7 @@ constexpr std::array<const char*, 9> kColourLines = {
 };
 
 constexpr std::array<const char*, 6> kEnvironmentLines = {
-    "\n\r (1) Blue Nebula.", "\n\r (2) Red Gas Cloud.",    "\n\r (3) Gray Dust Cloud.",
+    "\n\r (1) Blue Nebula.", "\n\r (2) Red Gas Cloud.",   "\n\r (3) Gray Dust Cloud.",
     "\n\r (4) Black Hole.",  "\n\r (5) Antimatter Zone.", "\n\r (6) Normal Space.",
 };
 
@@ -106,14 +106,14 @@ std::string open_palette(files::GameFile& file) {
 }
 
 void change(Console& con, files::GameFile& file, const Patch& patch) {
+  const std::string name = file.name();
   std::string why;
   if (!apply(file, patch, &why)) {
     file.close(nullptr);
-    report(con, "Writing " + file.name() + " failed: " + why + ".\n\r The change is incomplete: choose it again, or" +
-                    " restore all colors.");
+    report(con, "Writing " + name + " failed: " + why +
+                    ".\n\r The change is incomplete: choose it again, or restore all colors.");
     return;
   }
-  std::string name = file.name();
   if (!file.close(&why)) report(con, name + " may not have been saved: " + why + ".");
 }
 
@@ -123,8 +123,7 @@ void restore(Console& con, files::GameFile& file) {
   file.close(nullptr);
   auto pristine = files::find(kPristineName);
   if (!pristine) {
-    report(con, std::string("There is no ") + kPristineName + " to restore from; " + palette +
-                    " is left as it was.");
+    report(con, std::string("There is no ") + kPristineName + " to restore from; " + palette + " is left as it was.");
     return;
   }
   std::string why;

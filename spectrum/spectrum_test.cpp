@@ -80,15 +80,15 @@ Changes changes_of(const std::vector<files::WriteRecord>& records) {
 
 // Each colour's six shades, red, green, blue, as the colour menus name them.
 const std::vector<int> kShades[9] = {
-    {58, 63, 11, 37, 60, 10, 18, 58, 10, 9, 44, 12, 8, 31, 15, 7, 30, 14},    // Green
-    {58, 38, 0, 58, 24, 0, 58, 15, 0, 52, 14, 0, 47, 12, 0, 46, 11, 0},       // Orange
-    {44, 60, 63, 25, 56, 63, 7, 51, 63, 3, 35, 56, 1, 22, 50, 0, 10, 44},     // Blue
-    {63, 17, 17, 60, 17, 17, 58, 16, 16, 57, 8, 8, 54, 8, 8, 52, 7, 7},       // Red
-    {63, 63, 21, 52, 52, 18, 47, 47, 16, 40, 40, 8, 36, 36, 7, 35, 35, 7},    // Yellow
-    {21, 21, 40, 17, 17, 39, 16, 16, 38, 14, 14, 37, 13, 13, 34, 12, 12, 33}, // Dark Blue
-    {63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 62, 62, 62, 61, 61, 61}, // White
-    {60, 44, 63, 56, 25, 63, 51, 7, 63, 35, 3, 56, 22, 1, 50, 10, 0, 12},     // Purple
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                   // Black
+    {58, 63, 11, 37, 60, 10, 18, 58, 10, 9, 44, 12, 8, 31, 15, 7, 30, 14},     // Green
+    {58, 38, 0, 58, 24, 0, 58, 15, 0, 52, 14, 0, 47, 12, 0, 46, 11, 0},        // Orange
+    {44, 60, 63, 25, 56, 63, 7, 51, 63, 3, 35, 56, 1, 22, 50, 0, 10, 44},      // Blue
+    {63, 17, 17, 60, 17, 17, 58, 16, 16, 57, 8, 8, 54, 8, 8, 52, 7, 7},        // Red
+    {63, 63, 21, 52, 52, 18, 47, 47, 16, 40, 40, 8, 36, 36, 7, 35, 35, 7},     // Yellow
+    {21, 21, 40, 17, 17, 39, 16, 16, 38, 14, 14, 37, 13, 13, 34, 12, 12, 33},  // Dark Blue
+    {63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 62, 62, 62, 61, 61, 61},  // White
+    {60, 44, 63, 56, 25, 63, 51, 7, 63, 35, 3, 56, 22, 1, 50, 10, 0, 12},      // Purple
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                    // Black
 };
 
 TEST(SpectrumTest, EachWeaponRangeTakesItsColourInAscendingSingleByteWrites) {
@@ -126,10 +126,10 @@ TEST(SpectrumTest, TheSameColourGivesTheEmpireAndTheRebelsTheSameBytes) {
   Bytes after = read_file("VGA.PAC");
   ASSERT_EQ(after.size(), 768u);
   EXPECT_TRUE(std::equal(after.begin() + 0x180, after.begin() + 0x18F, after.begin() + 0x18F));
-  EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(run_of(0x180, {63, 63, 21, 52, 52, 18, 47, 47, 16, 40, 40, 8,
-                                                                       36, 36, 7, 63, 63, 21, 52, 52, 18, 47, 47, 16,
-                                                                       40, 40, 8, 36, 36, 7}))),
-                         after));
+  EXPECT_TRUE(same_bytes(
+      with_changes(p.pac, changes_of(run_of(0x180, {63, 63, 21, 52, 52, 18, 47, 47, 16, 40, 40, 8, 36, 36, 7,
+                                                    63, 63, 21, 52, 52, 18, 47, 47, 16, 40, 40, 8, 36, 36, 7}))),
+      after));
 }
 
 TEST(SpectrumTest, EachEnvironmentRewritesTheBackdropAndTheEightColoursAfterIt) {
@@ -141,8 +141,8 @@ TEST(SpectrumTest, EachEnvironmentRewritesTheBackdropAndTheEightColoursAfterIt) 
     std::vector<int> backdrop;
     const std::vector<int>& after;
   } cases[] = {
-      {1, {33, 25, 53}, normspace}, {2, {18, 5, 5}, normspace},   {3, {9, 9, 9}, normspace},
-      {4, {0, 0, 0}, zeros},        {5, {63, 63, 63}, zeros},     {6, {0, 0, 0}, normspace},
+      {1, {33, 25, 53}, normspace}, {2, {18, 5, 5}, normspace}, {3, {9, 9, 9}, normspace},
+      {4, {0, 0, 0}, zeros},        {5, {63, 63, 63}, zeros},   {6, {0, 0, 0}, normspace},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("environment " + std::to_string(c.choice));
@@ -159,13 +159,23 @@ TEST(SpectrumTest, EachEnvironmentRewritesTheBackdropAndTheEightColoursAfterIt) 
   }
 }
 
+TEST(SpectrumTest, APaletteThatEndsRightAfterTheSpaceColoursIsLongEnough) {
+  GameDir dir;
+  Bytes pac = random_bytes(0x240, 43);
+  write_file("VGA.PAC", pac);
+  visit("\n4\n5\n");
+  Changes antimatter = {{0x225, 63}, {0x226, 63}, {0x227, 63}};
+  for (std::uint64_t offset = 0x228; offset <= 0x23F; ++offset) antimatter[offset] = 0;
+  EXPECT_TRUE(same_bytes(with_changes(pac, antimatter), read_file("VGA.PAC")));
+}
+
 TEST(SpectrumTest, OutOfRangeAnswersPauseAndShowTheSameMenuAgainWritingNothing) {
   const struct {
     std::string to_menu;  // keys that reach the menu
     std::string answer;
   } cases[] = {
-      {"\n", "0"},    {"\n", "7"},    {"\n", "x"},    {"\n1\n", "0"}, {"\n1\n", "10"}, {"\n2\n", "10"},
-      {"\n3\n", "0"}, {"\n4\n", "0"}, {"\n4\n", "7"}, {"\n4\n", "-1"},
+      {"\n", "0"},     {"\n", "7"},    {"\n", "x"},    {"\n1\n", "0"}, {"\n1\n", "10"},
+      {"\n2\n", "10"}, {"\n3\n", "0"}, {"\n4\n", "0"}, {"\n4\n", "7"}, {"\n4\n", "-1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("after " + c.to_menu.substr(1) + " answer " + c.answer);
@@ -220,8 +230,9 @@ TEST(SpectrumTest, RestoreWithoutThePristineCopySaysSoAndLeavesThePaletteAsItWas
   auto listing = dir_listing();
   TestConsole t("\n5\n");
   EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
-  EXPECT_NE(t.transcript().find(">>>5\n\n\n There is no VGA.ORI to restore from; VGA.PAC is left as it was.\n\n" + kPause),
-            std::string::npos)
+  EXPECT_NE(
+      t.transcript().find(">>>5\n\n\n There is no VGA.ORI to restore from; VGA.PAC is left as it was.\n\n" + kPause),
+      std::string::npos)
       << t.transcript();
   visit("\n5\n\n");
   EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
@@ -235,7 +246,8 @@ TEST(SpectrumTest, AFailedRestoreSaysWhyAndLeavesThePaletteAsItWas) {
   files::fail_writes_after_for_testing(0);
   std::string shown = visit("\n5\n\n");
   EXPECT_NE(shown.find(">>>5\n\n\n VGA.PAC was not restored (VGA.PAC: input/output error); it is left as it "
-                                "was.\n\n" + kPause),
+                       "was.\n\n" +
+                       kPause),
             std::string::npos)
       << shown;
   EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
@@ -298,7 +310,8 @@ TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
   TestConsole t("\n1\n1\n");
   EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
   EXPECT_NE(t.transcript().find(">>>1\n\n\n Writing VGA.PAC failed: input/output error.\n The change is incomplete: "
-                                "choose it again, or restore all colors.\n\n" + kPause),
+                                "choose it again, or restore all colors.\n\n" +
+                                kPause),
             std::string::npos)
       << t.transcript();
   auto written = run_of(0x180, {58, 63, 11, 37, 60});
@@ -334,14 +347,13 @@ TEST(SpectrumTest, TheWelcomeScreenCellByCell) {
   Palette p;
   TestConsole t;
   EXPECT_THROW(spectrum(t.con()), InputEnded);
-  expect_screen(t.screen(),
-                {
-                    {6, pad(20) + "Visible Spectrum Management Facility", '9'},
-                    {8, pad(17) + "Tavrin, Head Engineer", '4'},
-                    {14, "   Hello, sir.  This is the right place to switch your filters for", 'f'},
-                    {15, "   the visible spectrum...we will be glad to make your desired changes.", 'f'},
-                    {23, kPause, '7'},  // the pause keeps the colour of the cleared screen
-                });
+  expect_screen(t.screen(), {
+                                {6, pad(20) + "Visible Spectrum Management Facility", '9'},
+                                {8, pad(17) + "Tavrin, Head Engineer", '4'},
+                                {14, "   Hello, sir.  This is the right place to switch your filters for", 'f'},
+                                {15, "   the visible spectrum...we will be glad to make your desired changes.", 'f'},
+                                {23, kPause, '7'},  // the pause keeps the colour of the cleared screen
+                            });
 }
 
 TEST(SpectrumTest, TheToolMenuAndAColourMenuCellByCell) {
@@ -409,8 +421,11 @@ TEST(SpectrumTest, AfterOneVisitTheNextScreenIsTheMainMenu) {
     const char* what;
     std::string keys;
   } cases[] = {
-      {"a colour", "\n2\n4\n"},  {"an environment", "\n4\n2\n"}, {"the restore", "\n5\n"},
-      {"exit", "\n6\n"},         {"a colour after a bad answer", "\n1\n0\n\n3\n"},
+      {"a colour", "\n2\n4\n"},
+      {"an environment", "\n4\n2\n"},
+      {"the restore", "\n5\n"},
+      {"exit", "\n6\n"},
+      {"a colour after a bad answer", "\n1\n0\n\n3\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
