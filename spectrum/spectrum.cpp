@@ -1,7 +1,170 @@
 #include "spectrum/spectrum.h"
 
+#include <array>
+#include <string>
+
+#include "shell/console/routines.h"
+#include "shell/files/game_files.h"
+#include "spectrum/palette_patch.h"
+#include "spectrum/palette_tables.h"
+
 namespace kestrane::spectrum {
 
-void spectrum(Console&) {}
+namespace {
+
+constexpr const char* kPaletteName = "VGA.PAC";
+constexpr const char* kPristineName = "VGA.ORI";
+
+constexpr std::array<const char*, 3> kColourHeadings = {
+    "\n\r AVAILABLE COLORS FOR THE EMPIRE LASERS (normal is green):\n",
+    "\n\r AVAILABLE COLORS FOR THE REBEL LASERS / CONCUSSION MISSILES\n\r (normal is orange):\n",
+    "\n\r AVAILABLE COLORS FOR THE ION CANNON / PROTON TORPEDOES\n\r (normal is blue):\n",
+};
+
+constexpr std::array<const char*, 9> kColourLines = {
+    "\n\r (1) Green.",     "\n\r (2) Orange.", "\n\r (3) Blue.",   "\n\r (4) Red.",   "\n\r (5) Yellow.",
+    "\n\r (6) Dark Blue.", "\n\r (7) White.",  "\n\r (8) Purple.", "\n\r (9) Black.",
+};
+
+constexpr std::array<const char*, 6> kEnvironmentLines = {
+    "\n\r (1) Blue Nebula.", "\n\r (2) Red Gas Cloud.",   "\n\r (3) Gray Dust Cloud.",
+    "\n\r (4) Black Hole.",  "\n\r (5) Antimatter Zone.", "\n\r (6) Normal Space.",
+};
+
+enum ToolChoice { kEmpire = 1, kRebel, kIonCannon, kEnvironment, kRestore, kExit };
+
+void show_welcome(Console& con) {
+  con.clrscr();
+  con.textcolor(9);
+  con.cputs("\n\n\n\n\n                    Visible Spectrum Management Facility");
+  con.textcolor(4);
+  con.cputs("\n\n\r                 Tavrin, Head Engineer\n\n");
+  con.textcolor(15);
+  con.cputs("\n\n\n\n\r   Hello, sir.  This is the right place to switch your filters for");
+  con.cputs("\n\r   the visible spectrum...we will be glad to make your desired changes.");
+  con.cputs("\n\n\n\n\n\n\r");
+}
+
+void show_tool_menu(Console& con) {
+  con.clrscr();
+  con.textcolor(12);
+  con.cputs("\n\n\n\r Please choose a number:\n\n");
+  con.textcolor(9);
+  con.cputs("\n\r (1)  Change Empire Laser Color.");
+  con.cputs("\n\r (2)  Change Rebel Laser / Concussion Missile Color.");
+  con.cputs("\n\r (3)  Change Ion Cannon / Proton Torpedo Color.");
+  con.cputs("\n\r (4)  Change Mission Environment.");
+  con.cputs("\n\r (5)  Restore all colors to normal.");
+  con.cputs("\n\r (6)  Exit the Visible Spectrum Management Facility.\n\n   >>>");
+}
+
+void show_colour_menu(Console& con, int range) {
+  con.clrscr();
+  con.textcolor(4);
+  con.cputs(kColourHeadings.at(static_cast<std::size_t>(range)));
+  con.textcolor(12);
+  for (const char* line : kColourLines) con.cputs(line);
+  con.textcolor(13);
+  con.cputs("\n\n\r What color would you like? (1-9)   \n>>>");
+}
+
+void show_environment_menu(Console& con) {
+  con.clrscr();
+  con.textcolor(4);
+  con.cputs("\n\r AVAILABLE SPACE ENVIRONMENTS:\n");
+  con.textcolor(12);
+  for (const char* line : kEnvironmentLines) con.cputs(line);
+  con.textcolor(13);
+  con.cputs("\n\n\r What environment would you like to fight in? (1-6)   \n>>>");
+}
+
+// A trouble with the files, said below whatever is on the screen, kept until Enter.
+void report(Console& con, const std::string& text) {
+  con.textcolor(12);
+  con.cputs("\n\n\r ");
+  con.cputs(text);
+  paused(con);
+}
+
+// Why the palette cannot be changed, or nothing when it can; `file` is then open.
+std::string open_palette(files::GameFile& file) {
+  std::string why;
+  auto name = files::find(kPaletteName);
+  if (!name) {
+    // Not an ordinary file under any case of its name; the exact name tells a directory.
+    files::GameFile probe;
+    probe.open_read(kPaletteName, &why);
+    return std::string(kPaletteName) + " cannot be opened: " + why + ".";
+  }
+  if (!file.open_update(*name, &why)) return *name + " cannot be opened for changes: " + why + ".";
+  auto size = file.size(&why);
+  if (!size) return *name + " cannot be read: " + why + ".";
+  if (*size < kPaletteMinSize)
+    return *name + " is too short to be the game's palette: " + std::to_string(*size) + " bytes, at least " +
+           std::to_string(kPaletteMinSize) + " needed.";
+  return {};
+}
+
+void change(Console& con, files::GameFile& file, const Patch& patch) {
+  const std::string name = file.name();
+  std::string why;
+  if (!apply(file, patch, &why)) {
+    file.close(nullptr);
+    report(con, "Writing " + name + " failed: " + why +
+                    ".\n\r The change is incomplete: choose it again, or restore all colors.");
+    return;
+  }
+  if (!file.close(&why)) report(con, name + " may not have been saved: " + why + ".");
+}
+
+// Copied whole, never through a shell, and only once the palette is closed.
+void restore(Console& con, files::GameFile& file) {
+  std::string palette = file.name();
+  file.close(nullptr);
+  auto pristine = files::find(kPristineName);
+  if (!pristine) {
+    report(con, std::string("There is no ") + kPristineName + " to restore from; " + palette + " is left as it was.");
+    return;
+  }
+  std::string why;
+  if (!files::copy_atomic(*pristine, palette, &why))
+    report(con, palette + " was not restored (" + why + "); it is left as it was.");
+}
+
+}  // namespace
+
+void spectrum(Console& con) {
+  files::GameFile file;
+  std::string trouble = open_palette(file);
+  if (!trouble.empty()) {
+    con.clrscr();
+    report(con, trouble + "\n\r Nothing has been changed.");
+    return;
+  }
+
+  show_welcome(con);
+  paused(con);
+  int vis = getchoice(con, [&] { show_tool_menu(con); }, 1, 6, ChoiceForm::kMenu);
+  switch (vis) {
+    case kEmpire:
+    case kRebel:
+    case kIonCannon: {
+      int range = vis - kEmpire;
+      int manydet = getchoice(con, [&] { show_colour_menu(con, range); }, 1, 9, ChoiceForm::kMenu);
+      change(con, file, weapon_patch(range, manydet - 1));
+      break;
+    }
+    case kEnvironment: {
+      int pickone = getchoice(con, [&] { show_environment_menu(con); }, 1, 6, ChoiceForm::kMenu);
+      change(con, file, environment_patch(pickone - 1));
+      break;
+    }
+    case kRestore:
+      restore(con, file);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace kestrane::spectrum

@@ -1,7 +1,18 @@
+#include "spectrum/palette_patch.h"
+#include "spectrum/palette_tables.h"
 #include "tools/demo/demo.h"
 
 namespace kestrane::demo {
 
-Bytes palette() { return Bytes(0x300, 0); }
+// A 256-colour palette, black but for the weapon fire and the space colours, which
+// are at the colours the workshop's menus call normal.
+Bytes palette() {
+  Bytes pac(768, 0);
+  using namespace kestrane::spectrum;
+  for (const Patch& patch :
+       {weapon_patch(0, kGreen), weapon_patch(1, kOrange), weapon_patch(2, kBlue), environment_patch(kNormalSpace)})
+    for (const auto& [offset, byte] : patch) pac.at(offset) = byte;
+  return pac;
+}
 
 }  // namespace kestrane::demo

@@ -1,0 +1,452 @@
+#include "spectrum/spectrum.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "shell/files/game_files.h"
+#include "shell/main_menu.h"
+#include "testing/game_dir.h"
+#include "testing/test_console.h"
+
+namespace kestrane::spectrum {
+namespace {
+
+using testing::Bytes;
+using testing::Changes;
+using testing::dir_listing;
+using testing::GameDir;
+using testing::random_bytes;
+using testing::read_file;
+using testing::row_colors;
+using testing::row_text;
+using testing::same_bytes;
+using testing::screen_text;
+using testing::TestConsole;
+using testing::with_changes;
+using testing::write_file;
+
+const std::string kPause = " (press the ENTER key to continue...)";
+
+// Every byte the workshop stores, in the order it stores them.
+class WriteLog {
+ public:
+  WriteLog() { files::record_writes_for_testing(&log_); }
+  ~WriteLog() {
+    files::record_writes_for_testing(nullptr);
+    files::fail_writes_after_for_testing(-1);
+  }
+  const std::vector<files::WriteRecord>& records() const { return log_; }
+
+ private:
+  std::vector<files::WriteRecord> log_;
+};
+
+// A game directory with a random VGA.PAC of a full palette's size and a different VGA.ORI.
+struct Palette {
+  GameDir dir;
+  Bytes pac = random_bytes(768, 41);
+  Bytes ori = random_bytes(768, 42);
+  Palette(const std::string& pac_name = "VGA.PAC", const std::string& ori_name = "VGA.ORI") {
+    write_file(pac_name, pac);
+    if (!ori_name.empty()) write_file(ori_name, ori);
+  }
+};
+
+// Runs the workshop to its end on `keys`, every key read; the dialogue's text.
+std::string visit(const std::string& keys) {
+  TestConsole t(keys);
+  spectrum(t.con());
+  EXPECT_TRUE(t.all_read()) << keys;
+  return t.transcript();
+}
+
+// `bytes` at consecutive offsets from `offset`, as the writes should come.
+std::vector<files::WriteRecord> run_of(std::uint64_t offset, const std::vector<int>& bytes) {
+  std::vector<files::WriteRecord> records;
+  for (int b : bytes) records.push_back({offset++, static_cast<std::uint8_t>(b)});
+  return records;
+}
+
+Changes changes_of(const std::vector<files::WriteRecord>& records) {
+  Changes c;
+  for (const auto& r : records) c[r.offset] = r.byte;
+  return c;
+}
+
+// Each colour's six shades, red, green, blue, as the colour menus name them.
+const std::vector<int> kShades[9] = {
+    {58, 63, 11, 37, 60, 10, 18, 58, 10, 9, 44, 12, 8, 31, 15, 7, 30, 14},     // Green
+    {58, 38, 0, 58, 24, 0, 58, 15, 0, 52, 14, 0, 47, 12, 0, 46, 11, 0},        // Orange
+    {44, 60, 63, 25, 56, 63, 7, 51, 63, 3, 35, 56, 1, 22, 50, 0, 10, 44},      // Blue
+    {63, 17, 17, 60, 17, 17, 58, 16, 16, 57, 8, 8, 54, 8, 8, 52, 7, 7},        // Red
+    {63, 63, 21, 52, 52, 18, 47, 47, 16, 40, 40, 8, 36, 36, 7, 35, 35, 7},     // Yellow
+    {21, 21, 40, 17, 17, 39, 16, 16, 38, 14, 14, 37, 13, 13, 34, 12, 12, 33},  // Dark Blue
+    {63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 63, 62, 62, 62, 61, 61, 61},  // White
+    {60, 44, 63, 56, 25, 63, 51, 7, 63, 35, 3, 56, 22, 1, 50, 10, 0, 12},      // Purple
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                    // Black
+};
+
+TEST(SpectrumTest, EachWeaponRangeTakesItsColourInAscendingSingleByteWrites) {
+  const struct {
+    int range;  // the tool menu's number
+    std::uint64_t offset;
+    std::size_t bytes;
+    std::vector<int> colours;  // the colour menu's numbers
+  } cases[] = {
+      {1, 0x180, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {2, 0x18F, 15, {1, 2, 3, 9}},
+      {3, 0x19E, 18, {1, 3, 8, 9}},
+  };
+  for (const auto& c : cases) {
+    for (int colour : c.colours) {
+      SCOPED_TRACE("range " + std::to_string(c.range) + " colour " + std::to_string(colour));
+      Palette p;
+      auto listing = dir_listing();
+      WriteLog log;
+      visit("\n" + std::to_string(c.range) + "\n" + std::to_string(colour) + "\n");
+      const auto& shades = kShades[colour - 1];
+      auto expected = run_of(c.offset, std::vector<int>(shades.begin(), shades.begin() + c.bytes));
+      EXPECT_EQ(log.records(), expected);
+      EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
+      EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
+      EXPECT_EQ(dir_listing(), listing);
+    }
+  }
+}
+
+TEST(SpectrumTest, TheSameColourGivesTheEmpireAndTheRebelsTheSameBytes) {
+  Palette p;
+  visit("\n1\n5\n");
+  visit("\n2\n5\n");
+  Bytes after = read_file("VGA.PAC");
+  ASSERT_EQ(after.size(), 768u);
+  EXPECT_TRUE(std::equal(after.begin() + 0x180, after.begin() + 0x18F, after.begin() + 0x18F));
+  EXPECT_TRUE(same_bytes(
+      with_changes(p.pac, changes_of(run_of(0x180, {63, 63, 21, 52, 52, 18, 47, 47, 16, 40, 40, 8, 36, 36, 7,
+                                                    63, 63, 21, 52, 52, 18, 47, 47, 16, 40, 40, 8, 36, 36, 7}))),
+      after));
+}
+
+TEST(SpectrumTest, EachEnvironmentRewritesTheBackdropAndTheEightColoursAfterIt) {
+  const std::vector<int> normspace = {9,  11, 20, 11, 12, 23, 13, 13, 27, 15, 15, 31,
+                                      19, 19, 34, 24, 24, 37, 30, 30, 40, 37, 37, 44};
+  const std::vector<int> zeros(24, 0);
+  const struct {
+    int choice;
+    std::vector<int> backdrop;
+    const std::vector<int>& after;
+  } cases[] = {
+      {1, {33, 25, 53}, normspace}, {2, {18, 5, 5}, normspace}, {3, {9, 9, 9}, normspace},
+      {4, {0, 0, 0}, zeros},        {5, {63, 63, 63}, zeros},   {6, {0, 0, 0}, normspace},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("environment " + std::to_string(c.choice));
+    Palette p;
+    auto listing = dir_listing();
+    WriteLog log;
+    visit("\n4\n" + std::to_string(c.choice) + "\n");
+    std::vector<int> bytes = c.backdrop;
+    bytes.insert(bytes.end(), c.after.begin(), c.after.end());
+    auto expected = run_of(0x225, bytes);
+    EXPECT_EQ(log.records(), expected);
+    EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
+    EXPECT_EQ(dir_listing(), listing);
+  }
+}
+
+TEST(SpectrumTest, APaletteThatEndsRightAfterTheSpaceColoursIsLongEnough) {
+  GameDir dir;
+  Bytes pac = random_bytes(0x240, 43);
+  write_file("VGA.PAC", pac);
+  visit("\n4\n5\n");
+  Changes antimatter = {{0x225, 63}, {0x226, 63}, {0x227, 63}};
+  for (std::uint64_t offset = 0x228; offset <= 0x23F; ++offset) antimatter[offset] = 0;
+  EXPECT_TRUE(same_bytes(with_changes(pac, antimatter), read_file("VGA.PAC")));
+}
+
+TEST(SpectrumTest, OutOfRangeAnswersPauseAndShowTheSameMenuAgainWritingNothing) {
+  const struct {
+    std::string to_menu;  // keys that reach the menu
+    std::string answer;
+  } cases[] = {
+      {"\n", "0"},     {"\n", "7"},    {"\n", "x"},    {"\n1\n", "0"}, {"\n1\n", "10"},
+      {"\n2\n", "10"}, {"\n3\n", "0"}, {"\n4\n", "0"}, {"\n4\n", "7"}, {"\n4\n", "-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("after " + c.to_menu.substr(1) + " answer " + c.answer);
+    Palette p;
+    auto listing = dir_listing();
+    WriteLog log;
+    TestConsole first(c.to_menu);
+    EXPECT_THROW(spectrum(first.con()), InputEnded);
+
+    TestConsole again(c.to_menu + c.answer + "\n\n");
+    EXPECT_THROW(spectrum(again.con()), InputEnded) << "waits at the menu";
+    EXPECT_NE(again.transcript().find(">>>" + c.answer + "\nOutside of limits!  Enter again.\n\n" + kPause),
+              std::string::npos)
+        << again.transcript();
+    EXPECT_EQ(screen_text(again.screen()), screen_text(first.screen())) << "the same menu from a clear screen";
+    EXPECT_TRUE(log.records().empty());
+    EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
+    EXPECT_EQ(dir_listing(), listing);
+  }
+}
+
+TEST(SpectrumTest, ExitChangesNothing) {
+  Palette p;
+  auto listing = dir_listing();
+  WriteLog log;
+  visit("\n6\n");
+  EXPECT_TRUE(log.records().empty());
+  EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
+  EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
+  EXPECT_EQ(dir_listing(), listing);
+}
+
+TEST(SpectrumTest, RestoreCopiesThePristinePaletteOverTheLiveOneWhateverTheCase) {
+  const struct {
+    const char* pac;
+    const char* ori;
+  } cases[] = {{"VGA.PAC", "VGA.ORI"}, {"vga.pac", "vga.ori"}, {"Vga.Pac", "VGA.ori"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pac);
+    Palette p(c.pac, c.ori);
+    auto listing = dir_listing();
+    std::string shown = visit("\n5\n");
+    EXPECT_TRUE(same_bytes(p.ori, read_file(c.pac)));
+    EXPECT_TRUE(same_bytes(p.ori, read_file(c.ori)));
+    EXPECT_EQ(dir_listing(), listing) << "no second palette, no temporary file left";
+    EXPECT_EQ(shown.find(kPause, shown.find(">>>5")), std::string::npos) << "no message";
+  }
+}
+
+TEST(SpectrumTest, RestoreWithoutThePristineCopySaysSoAndLeavesThePaletteAsItWas) {
+  Palette p("VGA.PAC", "");
+  auto listing = dir_listing();
+  TestConsole t("\n5\n");
+  EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
+  EXPECT_NE(
+      t.transcript().find(">>>5\n\n\n There is no VGA.ORI to restore from; VGA.PAC is left as it was.\n\n" + kPause),
+      std::string::npos)
+      << t.transcript();
+  visit("\n5\n\n");
+  EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
+  EXPECT_EQ(dir_listing(), listing);
+}
+
+TEST(SpectrumTest, AFailedRestoreSaysWhyAndLeavesThePaletteAsItWas) {
+  Palette p;
+  auto listing = dir_listing();
+  WriteLog log;
+  files::fail_writes_after_for_testing(0);
+  std::string shown = visit("\n5\n\n");
+  EXPECT_NE(shown.find(">>>5\n\n\n VGA.PAC was not restored (VGA.PAC: input/output error); it is left as it "
+                       "was.\n\n" +
+                       kPause),
+            std::string::npos)
+      << shown;
+  EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
+  EXPECT_EQ(dir_listing(), listing);
+}
+
+TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
+  const struct {
+    const char* what;
+    const char* name;
+    std::function<void()> make;
+    std::string message;
+  } cases[] = {
+      {"missing", "VGA.PAC", [] {}, "VGA.PAC cannot be opened: no such file."},
+      {"a directory", "VGA.PAC", [] { std::filesystem::create_directory("VGA.PAC"); },
+       "VGA.PAC cannot be opened: it is a directory."},
+      {"read-only", "vga.pac",
+       [] {
+         write_file("vga.pac", random_bytes(768, 41));
+         ::chmod("vga.pac", 0444);
+       },
+       "vga.pac cannot be opened for changes: permission denied."},
+      {"short", "VGA.PAC", [] { write_file("VGA.PAC", random_bytes(0x23F, 41)); },
+       "VGA.PAC is too short to be the game's palette: 575 bytes, at least 576 needed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "read-only" && ::geteuid() == 0) continue;  // root writes anyway
+    GameDir dir;
+    Bytes ori = random_bytes(768, 42);
+    write_file("VGA.ORI", ori);
+    c.make();
+    auto listing = dir_listing();
+    auto contents = [&] { return std::filesystem::is_regular_file(c.name) ? read_file(c.name) : Bytes{}; };
+    Bytes pac = contents();
+    WriteLog log;
+
+    TestConsole t;
+    EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
+    EXPECT_EQ(row_text(t.screen(), 3), " " + c.message);
+    EXPECT_EQ(row_text(t.screen(), 4), " Nothing has been changed.");
+    EXPECT_EQ(row_text(t.screen(), 6), kPause);
+    EXPECT_EQ(row_colors(t.screen(), 3)[1], 'c');
+    EXPECT_EQ(t.transcript().find("Visible Spectrum"), std::string::npos);
+
+    TestConsole enter("\n");
+    spectrum(enter.con());
+    EXPECT_TRUE(enter.all_read());
+    EXPECT_TRUE(log.records().empty());
+    EXPECT_EQ(dir_listing(), listing);
+    EXPECT_TRUE(same_bytes(ori, read_file("VGA.ORI")));
+    EXPECT_TRUE(same_bytes(pac, contents()));
+  }
+}
+
+TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
+  Palette p;
+  WriteLog log;
+  files::fail_writes_after_for_testing(5);
+  TestConsole t("\n1\n1\n");
+  EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
+  EXPECT_NE(t.transcript().find(">>>1\n\n\n Writing VGA.PAC failed: input/output error.\n The change is incomplete: "
+                                "choose it again, or restore all colors.\n\n" +
+                                kPause),
+            std::string::npos)
+      << t.transcript();
+  auto written = run_of(0x180, {58, 63, 11, 37, 60});
+  EXPECT_EQ(log.records(), written);
+  EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
+}
+
+// The colours row_colors shows for `text` written in one colour.
+std::string in(char color, const std::string& text) {
+  std::string colors;
+  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
+  colors.erase(colors.find_last_not_of('.') + 1);
+  return colors;
+}
+
+struct Row {
+  int row;
+  std::string text;
+  char color;
+};
+
+void expect_screen(const Screen& s, const std::vector<Row>& rows) {
+  for (int y = 1; y <= kRows; ++y) {
+    auto r = std::find_if(rows.begin(), rows.end(), [&](const Row& e) { return e.row == y; });
+    EXPECT_EQ(row_text(s, y), r == rows.end() ? "" : r->text) << "row " << y;
+    EXPECT_EQ(row_colors(s, y), r == rows.end() ? "" : in(r->color, r->text)) << "row " << y;
+  }
+}
+
+std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+TEST(SpectrumTest, TheWelcomeScreenCellByCell) {
+  Palette p;
+  TestConsole t;
+  EXPECT_THROW(spectrum(t.con()), InputEnded);
+  expect_screen(t.screen(), {
+                                {6, pad(20) + "Visible Spectrum Management Facility", '9'},
+                                {8, pad(17) + "Tavrin, Head Engineer", '4'},
+                                {14, "   Hello, sir.  This is the right place to switch your filters for", 'f'},
+                                {15, "   the visible spectrum...we will be glad to make your desired changes.", 'f'},
+                                {23, kPause, '7'},  // the pause keeps the colour of the cleared screen
+                            });
+}
+
+TEST(SpectrumTest, TheToolMenuAndAColourMenuCellByCell) {
+  Palette p;
+  TestConsole t("\n");
+  EXPECT_THROW(spectrum(t.con()), InputEnded);
+  expect_screen(t.screen(), {
+                                {4, " Please choose a number:", 'c'},
+                                {7, " (1)  Change Empire Laser Color.", '9'},
+                                {8, " (2)  Change Rebel Laser / Concussion Missile Color.", '9'},
+                                {9, " (3)  Change Ion Cannon / Proton Torpedo Color.", '9'},
+                                {10, " (4)  Change Mission Environment.", '9'},
+                                {11, " (5)  Restore all colors to normal.", '9'},
+                                {12, " (6)  Exit the Visible Spectrum Management Facility.", '9'},
+                                {14, pad(55) + ">>>", '9'},  // "\n" alone keeps the column
+                            });
+  EXPECT_EQ(t.screen().cursor_x(), 59);
+  EXPECT_EQ(t.screen().cursor_y(), 14);
+
+  const struct {
+    const char* choice;
+    std::vector<std::string> heading;
+  } menus[] = {
+      {"1", {" AVAILABLE COLORS FOR THE EMPIRE LASERS (normal is green):"}},
+      {"2", {" AVAILABLE COLORS FOR THE REBEL LASERS / CONCUSSION MISSILES", " (normal is orange):"}},
+      {"3", {" AVAILABLE COLORS FOR THE ION CANNON / PROTON TORPEDOES", " (normal is blue):"}},
+  };
+  const char* names[] = {"Green", "Orange", "Blue", "Red", "Yellow", "Dark Blue", "White", "Purple", "Black"};
+  for (const auto& m : menus) {
+    SCOPED_TRACE(m.choice);
+    TestConsole c(std::string("\n") + m.choice + "\n");
+    EXPECT_THROW(spectrum(c.con()), InputEnded);
+    std::vector<Row> rows;
+    int y = 2;
+    for (const auto& h : m.heading) rows.push_back({y++, h, '4'});
+    ++y;  // the heading ends one row down, then the list starts on a new row
+    for (int i = 0; i < 9; ++i) rows.push_back({y++, " (" + std::to_string(i + 1) + ") " + names[i] + ".", 'c'});
+    rows.push_back({++y, " What color would you like? (1-9)", 'd'});
+    rows.push_back({++y, pad(36) + ">>>", 'd'});
+    expect_screen(c.screen(), rows);
+    EXPECT_EQ(c.screen().cursor_x(), 40);
+    EXPECT_EQ(c.screen().cursor_y(), y);
+  }
+}
+
+TEST(SpectrumTest, TheEnvironmentMenu) {
+  Palette p;
+  TestConsole t("\n4\n");
+  EXPECT_THROW(spectrum(t.con()), InputEnded);
+  expect_screen(t.screen(), {
+                                {2, " AVAILABLE SPACE ENVIRONMENTS:", '4'},
+                                {4, " (1) Blue Nebula.", 'c'},
+                                {5, " (2) Red Gas Cloud.", 'c'},
+                                {6, " (3) Gray Dust Cloud.", 'c'},
+                                {7, " (4) Black Hole.", 'c'},
+                                {8, " (5) Antimatter Zone.", 'c'},
+                                {9, " (6) Normal Space.", 'c'},
+                                {11, " What environment would you like to fight in? (1-6)", 'd'},
+                                {12, pad(54) + ">>>", 'd'},
+                            });
+}
+
+TEST(SpectrumTest, AfterOneVisitTheNextScreenIsTheMainMenu) {
+  const struct {
+    const char* what;
+    std::string keys;
+  } cases[] = {
+      {"a colour", "\n2\n4\n"},
+      {"an environment", "\n4\n2\n"},
+      {"the restore", "\n5\n"},
+      {"exit", "\n6\n"},
+      {"a colour after a bad answer", "\n1\n0\n\n3\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Palette p;
+    TestConsole t("3\n" + c.keys);
+    EXPECT_THROW(run_main_menu(t.con()), InputEnded);
+    EXPECT_TRUE(t.all_read());
+    EXPECT_EQ(row_text(t.screen(), 17), pad(25) + "(3) Visible Spectrum Manager.");
+    EXPECT_EQ(row_text(t.screen(), 20), pad(33) + ">>");
+    std::string log_text = t.transcript();
+    std::size_t last_answer = log_text.rfind(">>>");
+    ASSERT_NE(last_answer, std::string::npos);
+    EXPECT_EQ(log_text.find("Change Empire Laser Color.", last_answer), std::string::npos) << "not the tool menu";
+    EXPECT_EQ(log_text.find("Kestrane", last_answer), log_text.rfind("Kestrane")) << "the main menu, once";
+  }
+  Palette p;
+  TestConsole t("3\n\n");  // an unusable palette: the message, Enter, the main menu
+  std::filesystem::remove("VGA.PAC");
+  EXPECT_THROW(run_main_menu(t.con()), InputEnded);
+  EXPECT_EQ(row_text(t.screen(), 17), pad(25) + "(3) Visible Spectrum Manager.");
+}
+
+}  // namespace
+}  // namespace kestrane::spectrum
