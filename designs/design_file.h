@@ -24,16 +24,13 @@ inline constexpr std::size_t kNameLength = 8;
 /// A design file: the craft table as given, then `description` zero-padded to 64 bytes.
 std::vector<std::uint8_t> design_bytes(std::span<const std::uint8_t> table, std::string_view description);
 
-/// A stored description as the listing shows it: up to its first zero byte, at most
-/// 64 bytes, every control byte as '?'.
+/// A stored description as the listing shows it: to its first zero, 64 bytes at most, control bytes as '?'.
 std::string shown_description(std::span<const std::uint8_t> field);
 
 /// A name from the directory as the listing shows it: control bytes as '?'.
 std::string shown_name(std::string_view name);
 
-/// The file a typed name saves under: its first eight characters and ".kvd", spelled
-/// as an existing design of that name (in any case) is spelled. Nothing when the name
-/// could lead outside the current directory or is empty.
+/// The file a typed name saves under (eight characters and ".kvd", spelled as an existing one); nothing if unsafe.
 std::optional<std::string> save_name(std::string_view typed);
 
 }  // namespace kestrane::designs

@@ -208,6 +208,17 @@ TEST(DesignSaveTest, AnOverlayMissingOrTooShortSavesNothing) {
   }
 }
 
+TEST(DesignSaveTest, InputEndingBeforeTheNameSavesNothing) {
+  for (const std::string keys : {"2\nhalf a descr", "2\nA description\n"}) {
+    GameDir dir;
+    write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 22));
+    const auto before = dir_listing();
+    TestConsole t(keys);
+    EXPECT_THROW(designs::module(t.con()), InputEnded);
+    EXPECT_EQ(dir_listing(), before) << keys;
+  }
+}
+
 TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 8));
