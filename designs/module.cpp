@@ -1,7 +1,158 @@
 #include "designs/module.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "designs/design_file.h"
+#include "designs/listing.h"
+#include "shell/console/keys.h"
+#include "shell/console/routines.h"
+#include "shell/files/game_files.h"
+
 namespace kestrane::designs {
 
-void module(Console&) {}
+namespace {
+
+using Region = std::array<std::uint8_t, ships::kCraftTableSize>;
+
+// The overlay is named in lower case, as the game's own file system ignores case.
+constexpr const char* kOverlay = "flight.ovl";
+
+// A warning waits for Enter: the main menu would clear it at once.
+void warn(Console& con, const std::string& text, const std::string& reason = {}) {
+  con.std_puts(text);
+  if (!reason.empty()) con.std_puts("\n  (" + reason + ")");
+  paused(con);
+}
+
+// The region is only ever taken whole: an overlay that ends inside it gives nothing.
+bool read_region(Region& block, std::string* err) {
+  std::optional<std::string> name = files::find(kOverlay);
+  files::GameFile fli;
+  if (!name || !fli.open_read(*name, nullptr)) {
+    *err = "Warning: Unable to locate flight.ovl. File not saved";
+    return false;
+  }
+  std::optional<std::uint64_t> size = fli.size(nullptr);
+  std::size_t got = 0;
+  std::string why;
+  if (!size || *size < ships::kCraftTableEnd ||
+      !fli.read_block(ships::kCraftTableOffset, block, &got, &why) || got != block.size()) {
+    *err = why.empty() ? "Warning: flight.ovl is too short to hold the ship designs. File not saved"
+                       : "Warning: Unable to read flight.ovl (" + why + "). File not saved";
+    return false;
+  }
+  return true;
+}
+
+std::string type_description(Console& con) {
+  std::string line;
+  int start = con.wherex();
+  int letter = 0;
+  while (line.size() < kDescriptionSize && letter != kEnter) {
+    letter = con.getche();
+    if (letter == kBackspace) {
+      if (!line.empty()) line.pop_back();
+      // The echoed Backspace must not step back over the "=>" before the text.
+      if (con.wherex() < start) con.gotoxy(start, con.wherey());
+      con.clreol();
+    } else if (letter != kEnter) {
+      line.push_back(static_cast<char>(letter));
+    }
+  }
+  return line;
+}
+
+void save(Console& con) {
+  Region block{};
+  std::string err;
+  if (!read_region(block, &err)) {
+    warn(con, err);
+    return;
+  }
+  con.clrscr();
+  con.textcolor(15);
+  con.cputs("\n\r Notice: to save custom ships, you must first have modified them");
+  con.cputs("\n\r by using the Ship manager function of the program.\n\n\r");
+  con.textcolor(12);
+  con.cputs("\n\n  Enter Ship Design file description or hit <enter> to skip.\n\r");
+  con.std_puts("  |-------------------------------------------------------------|\n");
+  con.std_puts("=>");
+  std::string line = type_description(con);
+  con.std_puts("\n\n\r  Save as what filename (no extensions): ");
+  std::string newfile = con.input().read_line();
+  std::optional<std::string> name = save_name(newfile);
+  if (!name) {
+    warn(con, "Warning: Unable to save file");
+    return;
+  }
+  // Written aside and renamed over, so a design is never left half saved.
+  if (!files::write_atomic(*name, design_bytes(block, line), &err)) warn(con, "Warning: Unable to save file", err);
+}
+
+void load(Console& con) {
+  std::vector<std::string> listed = list_designs(con);
+  if (listed.empty()) {
+    con.gotoxy(3, 3);
+    con.cputs("There are no ship design files (*.kvd) here to load.");
+    paused(con);
+    return;
+  }
+  con.gotoxy(15, 22);
+  con.textcolor(9);
+  con.cputs("Enter Number of Ship File to load: ");
+  int ask = getint(con, static_cast<int>(listed.size()), 1);
+  const std::string& chosen = listed[static_cast<std::size_t>(ask - 1)];
+  const std::string shown = shown_name(chosen);
+
+  Region block{};
+  std::string err;
+  {
+    files::GameFile design;
+    std::size_t got = 0;
+    if (!design.open_read(chosen, &err) || !design.read_block(0, block, &got, &err)) {
+      warn(con, "Warning: Unable to load " + shown + ". File not loaded", err);
+      return;
+    }
+    if (got != block.size()) {
+      warn(con, "Warning: " + shown + " is too short to be a ship design. File not loaded");
+      return;
+    }
+  }
+
+  std::optional<std::string> name = files::find(kOverlay);
+  files::GameFile fli;
+  if (!name || !fli.open_update(*name, nullptr)) {
+    warn(con, "Warning: Unable to locate flight.ovl. File not loaded");
+    return;
+  }
+  std::optional<std::uint64_t> size = fli.size(&err);
+  if (!size || *size < ships::kCraftTableEnd) {
+    // Writing there would lengthen the overlay with bytes it never had.
+    warn(con, "Warning: flight.ovl is too short to hold the ship designs. File not loaded");
+    return;
+  }
+  if (!fli.write_block(ships::kCraftTableOffset, block, &err) || !fli.close(&err))
+    warn(con, "Warning: Unable to write flight.ovl. The design may be loaded only in part", err);
+}
+
+}  // namespace
+
+void module(Console& con) {
+  con.clrscr();
+  con.textcolor(15);
+  con.cputs("\n\n  Options\n");
+  con.textcolor(12);
+  con.cputs("  1. Load custom ship designs from file\n\n\r");
+  con.cputs("           2. Save custom ship designs to file\n\n\r");
+  con.cputs("           3. Exit\n\n                             ");
+  con.cputs("  =>");
+  int option = getint(con, 3, 1);
+  if (option == 1)
+    load(con);
+  else if (option == 2)
+    save(con);
+}
 
 }  // namespace kestrane::designs

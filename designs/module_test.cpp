@@ -1,0 +1,344 @@
+#include "designs/module.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "shell/files/game_files.h"
+#include "ships/craft_table.h"
+#include "testing/game_dir.h"
+#include "testing/test_console.h"
+
+namespace kestrane::designs {
+namespace {
+
+using testing::Bytes;
+using testing::dir_listing;
+using testing::GameDir;
+using testing::random_bytes;
+using testing::read_file;
+using testing::row_colors;
+using testing::row_text;
+using testing::same_bytes;
+using testing::TestConsole;
+using testing::write_file;
+
+constexpr std::size_t kOverlaySize = ships::kCraftTableEnd + 777;
+const auto kBegin = static_cast<std::ptrdiff_t>(ships::kCraftTableOffset);
+const auto kEnd = static_cast<std::ptrdiff_t>(ships::kCraftTableEnd);
+
+Bytes region_of(const Bytes& overlay) { return Bytes(overlay.begin() + kBegin, overlay.begin() + kEnd); }
+
+// A design file as it must be: the region, then the description zero-padded to 64 bytes.
+Bytes design(const Bytes& region, const std::string& description) {
+  Bytes d = region;
+  d.insert(d.end(), description.begin(), description.end());
+  d.resize(3872, 0);
+  return d;
+}
+
+// The overlay with `region` in its craft table and every other byte as it was.
+Bytes loaded(Bytes overlay, const Bytes& region) {
+  std::copy(region.begin(), region.begin() + (kEnd - kBegin), overlay.begin() + kBegin);
+  return overlay;
+}
+
+std::vector<std::string> with(std::vector<std::string> names, const std::string& name) {
+  names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The colours row_colors shows for `text` written in one colour.
+std::string in(char color, const std::string& text) {
+  std::string colors;
+  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
+  colors.erase(colors.find_last_not_of('.') + 1);
+  return colors;
+}
+
+TEST(ModuleTest, OptionsMenuAndExitOpeningNothing) {
+  GameDir dir;
+  const Bytes overlay = random_bytes(kOverlaySize, 1);
+  write_file("FLIGHT.OVL", overlay);
+  const auto before = dir_listing();
+  TestConsole t("4\n0\n3\n");
+  designs::module(t.con());
+  EXPECT_TRUE(t.all_read());
+  const Screen& s = t.screen();
+  const std::string load = std::string(9, ' ') + "  1. Load custom ship designs from file",
+                    save = "           2. Save custom ship designs to file", exit = "           3. Exit",
+                    arrow = std::string(49, ' ') + "=>3";
+  // The answer's echo keeps the colour the cleared screen gave its cell.
+  const struct {
+    int row;
+    std::string text, colors;
+  } rows[] = {{3, "  Options", in('f', "  Options")}, {4, load, in('c', load)}, {6, save, in('c', save)},
+              {8, exit, in('c', exit)},            {10, arrow, in('c', std::string(49, ' ') + "=>") + "7"}};
+  for (int y = 1; y <= kRows; ++y) {
+    const auto* r = std::find_if(std::begin(rows), std::end(rows), [&](const auto& e) { return e.row == y; });
+    EXPECT_EQ(row_text(s, y), r == std::end(rows) ? "" : r->text) << "row " << y;
+    EXPECT_EQ(row_colors(s, y), r == std::end(rows) ? "" : r->colors) << "row " << y;
+  }
+  EXPECT_EQ(dir_listing(), before);
+  EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+}
+
+TEST(DesignSaveTest, StoresTheRegionAndTheTypedDescription) {
+  const std::string full = "Sixty-four characters of description, typed to the very end: 64!";
+  ASSERT_EQ(full.size(), 64u);
+  const struct {
+    std::string keys, description;
+  } cases[] = {
+      {"My fleet\n", "My fleet"},
+      {"\n", ""},           // 64 zero bytes
+      {full, full},         // ends by itself, no Enter, no zero byte
+      {"ab\b\n", "a"},      // Backspace after two characters
+      {"\b\n", ""},         // Backspace with nothing typed
+      {"\bab\n", "ab"},
+      {"a\b\bb\n", "b"},
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    const Bytes overlay = random_bytes(kOverlaySize, 2);
+    write_file("flight.ovl", overlay);
+    TestConsole t("2\n" + c.keys + "d\n");
+    designs::module(t.con());
+    EXPECT_TRUE(t.all_read()) << c.keys;
+    EXPECT_TRUE(same_bytes(design(region_of(overlay), c.description), read_file("d.kvd"))) << c.keys;
+    EXPECT_TRUE(same_bytes(overlay, read_file("flight.ovl"))) << c.keys;
+    EXPECT_EQ(dir_listing(), (std::vector<std::string>{"d.kvd", "flight.ovl"})) << c.keys;
+    // What the screen shows is what was kept, and the arrow before it stays.
+    EXPECT_EQ(row_text(t.screen(), 9), "=>" + c.description) << c.keys;
+  }
+}
+
+TEST(DesignSaveTest, TheSaveScreen) {
+  GameDir dir;
+  write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 3));
+  TestConsole t("2\nx\nabc\n");
+  designs::module(t.con());
+  const Screen& s = t.screen();
+  const std::string notice = " Notice: to save custom ships, you must first have modified them",
+                    by = " by using the Ship manager function of the program.",
+                    enter = "  Enter Ship Design file description or hit <enter> to skip.",
+                    ruler = "  |" + std::string(61, '-') + "|", ask = "  Save as what filename (no extensions): abc";
+  const struct {
+    int row;
+    std::string text, colors;
+  } rows[] = {{2, notice, in('f', notice)}, {3, by, in('f', by)},  {7, enter, in('c', enter)},
+              {8, ruler, in('c', ruler)},   {9, "=>x", "ccc"},      {11, ask, in('c', ask)}};
+  for (int y = 1; y <= kRows; ++y) {
+    const auto* r = std::find_if(std::begin(rows), std::end(rows), [&](const auto& e) { return e.row == y; });
+    EXPECT_EQ(row_text(s, y), r == std::end(rows) ? "" : r->text) << "row " << y;
+    EXPECT_EQ(row_colors(s, y), r == std::end(rows) ? "" : r->colors) << "row " << y;
+  }
+}
+
+TEST(DesignSaveTest, NamesAreCutToEightAndTheSameNameInAnyCaseIsReplaced) {
+  const struct {
+    std::string typed, file;
+    bool existing;
+  } cases[] = {
+      {"abc", "abc.kvd", false},
+      {"shipdesign", "shipdesi.kvd", false},
+      {"fleet", "FLEET.KVD", true},
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    const Bytes overlay = random_bytes(kOverlaySize, 4);
+    write_file("FLIGHT.OVL", overlay);
+    write_file("FLEET.KVD", random_bytes(3872, 5));
+    const auto before = dir_listing();
+    TestConsole t("2\nNew\n" + c.typed + "\n");
+    designs::module(t.con());
+    EXPECT_EQ(dir_listing(), c.existing ? before : with(before, c.file)) << c.typed;
+    EXPECT_TRUE(same_bytes(design(region_of(overlay), "New"), read_file(c.file))) << c.typed;
+    if (!c.existing) {
+      EXPECT_TRUE(same_bytes(random_bytes(3872, 5), read_file("FLEET.KVD")));
+    }
+  }
+}
+
+TEST(DesignSaveTest, UnsafeNamesCreateNothing) {
+  for (const std::string typed : {"", "../up", "a/b", "/tmp/up", ".hidden", "..", "a\tb", "x..y"}) {
+    GameDir dir;
+    std::filesystem::create_directory("a");
+    const Bytes overlay = random_bytes(kOverlaySize, 6);
+    write_file("FLIGHT.OVL", overlay);
+    const auto before = dir_listing();
+    TestConsole t("2\nd\n" + typed + "\n\n");
+    designs::module(t.con());
+    EXPECT_TRUE(t.all_read()) << typed;
+    EXPECT_NE(t.transcript().find("Warning: Unable to save file\n\n (press the ENTER key to continue...)"),
+              std::string::npos)
+        << typed;
+    EXPECT_EQ(dir_listing(), before) << typed;
+    EXPECT_TRUE(std::filesystem::is_empty("a")) << typed;
+    EXPECT_FALSE(std::filesystem::exists("../up.kvd")) << typed;
+    EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+  }
+}
+
+TEST(DesignSaveTest, AnOverlayMissingOrTooShortSavesNothing) {
+  const struct {
+    std::optional<std::size_t> size;
+    std::string warning;
+  } cases[] = {
+      {std::nullopt, "Warning: Unable to locate flight.ovl. File not saved"},
+      {ships::kCraftTableEnd - 1, "Warning: flight.ovl is too short to hold the ship designs. File not saved"},
+      {ships::kCraftTableOffset, "Warning: flight.ovl is too short to hold the ship designs. File not saved"},
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    const Bytes overlay = c.size ? random_bytes(*c.size, 7) : Bytes{};
+    if (c.size) write_file("FLIGHT.OVL", overlay);
+    const auto before = dir_listing();
+    TestConsole t("2\n");
+    // The warning waits for Enter before the main menu clears it.
+    EXPECT_THROW(designs::module(t.con()), InputEnded);
+    EXPECT_NE(t.transcript().find(c.warning + "\n\n (press the ENTER key to continue...)"), std::string::npos)
+        << t.transcript();
+    EXPECT_EQ(t.transcript().find("Save as"), std::string::npos) << "no question is asked";
+    EXPECT_EQ(dir_listing(), before);
+    if (c.size) {
+      EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+    }
+  }
+}
+
+TEST(DesignSaveTest, InputEndingBeforeTheNameSavesNothing) {
+  for (const std::string keys : {"2\nhalf a descr", "2\nA description\n"}) {
+    GameDir dir;
+    write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 22));
+    const auto before = dir_listing();
+    TestConsole t(keys);
+    EXPECT_THROW(designs::module(t.con()), InputEnded);
+    EXPECT_EQ(dir_listing(), before) << keys;
+  }
+}
+
+TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
+  GameDir dir;
+  write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 8));
+  write_file("fleet.kvd", random_bytes(3872, 9));
+  const auto before = dir_listing();
+  TestConsole t("2\nNew\nFLEET\n\n");
+  files::fail_writes_after_for_testing(0);
+  designs::module(t.con());
+  files::fail_writes_after_for_testing(-1);
+  EXPECT_NE(t.transcript().find("Warning: Unable to save file\n  (input/output error)"), std::string::npos)
+      << t.transcript();
+  EXPECT_EQ(dir_listing(), before) << "no temporary file is left";
+  EXPECT_TRUE(same_bytes(random_bytes(3872, 9), read_file("fleet.kvd")));
+}
+
+TEST(DesignLoadTest, SaveThenLoadRestoresExactlyTheRegion) {
+  GameDir dir;
+  const Bytes saved = random_bytes(kOverlaySize, 10);
+  write_file("FLIGHT.OVL", saved);
+  {
+    TestConsole t("2\nBefore the battle\nbattle\n");
+    designs::module(t.con());
+  }
+  const Bytes changed = random_bytes(kOverlaySize, 11);
+  write_file("FLIGHT.OVL", changed);
+  const auto before = dir_listing();
+  TestConsole t("1\n1\n");
+  designs::module(t.con());
+  EXPECT_TRUE(t.all_read());
+  EXPECT_TRUE(same_bytes(loaded(changed, region_of(saved)), read_file("FLIGHT.OVL")));
+  EXPECT_EQ(dir_listing(), before);
+}
+
+TEST(DesignLoadTest, LoadsTheChosenDesignWithOneWrite) {
+  GameDir dir;
+  const Bytes overlay = random_bytes(kOverlaySize, 12);
+  write_file("flight.OVL", overlay);
+  write_file("one.kvd", random_bytes(3872, 13));
+  write_file("TWO.KVD", random_bytes(3808, 14));  // no description: the region is whole
+  write_file("Three.Kvd", random_bytes(5000, 15));
+  const auto listed = files::list(".kvd");
+  ASSERT_EQ(listed.size(), 3u);
+  for (int n = 1; n <= 3; ++n) {
+    write_file("flight.OVL", overlay);
+    std::vector<files::WriteRecord> single_bytes;
+    files::record_writes_for_testing(&single_bytes);
+    TestConsole t("1\n" + std::to_string(n) + "\n");
+    designs::module(t.con());
+    files::record_writes_for_testing(nullptr);
+    const Bytes chosen = read_file(listed[static_cast<std::size_t>(n - 1)]);
+    EXPECT_TRUE(same_bytes(loaded(overlay, Bytes(chosen.begin(), chosen.begin() + 3808)), read_file("flight.OVL")))
+        << listed[static_cast<std::size_t>(n - 1)];
+    EXPECT_TRUE(single_bytes.empty()) << "the region goes in one block, not byte by byte";
+  }
+}
+
+TEST(DesignLoadTest, FilesTooShortChangeNothing) {
+  const struct {
+    std::size_t design_size;
+    std::optional<std::size_t> overlay_size;
+    std::string warning;
+  } cases[] = {
+      {3807, kOverlaySize, "Warning: d.kvd is too short to be a ship design. File not loaded"},
+      {0, kOverlaySize, "Warning: d.kvd is too short to be a ship design. File not loaded"},
+      {3872, ships::kCraftTableEnd - 1, "Warning: flight.ovl is too short to hold the ship designs. File not loaded"},
+      {3872, 100, "Warning: flight.ovl is too short to hold the ship designs. File not loaded"},
+      {3872, std::nullopt, "Warning: Unable to locate flight.ovl. File not loaded"},
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    const Bytes overlay = c.overlay_size ? random_bytes(*c.overlay_size, 16) : Bytes{};
+    const Bytes d = random_bytes(c.design_size, 17);
+    if (c.overlay_size) write_file("FLIGHT.OVL", overlay);
+    write_file("d.kvd", d);
+    const auto before = dir_listing();
+    TestConsole t("1\n1\n\n");
+    designs::module(t.con());
+    EXPECT_TRUE(t.all_read()) << c.warning;
+    EXPECT_NE(t.transcript().find(c.warning + "\n\n (press the ENTER key to continue...)"), std::string::npos)
+        << t.transcript();
+    EXPECT_EQ(dir_listing(), before) << c.warning;
+    if (c.overlay_size) {
+      EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL"))) << c.warning;
+    }
+    EXPECT_TRUE(same_bytes(d, read_file("d.kvd"))) << c.warning;
+  }
+}
+
+TEST(DesignLoadTest, AFailedWriteIsReported) {
+  GameDir dir;
+  const Bytes overlay = random_bytes(kOverlaySize, 18);
+  write_file("FLIGHT.OVL", overlay);
+  write_file("d.kvd", random_bytes(3872, 19));
+  TestConsole t("1\n1\n\n");
+  files::fail_writes_after_for_testing(0);
+  designs::module(t.con());
+  files::fail_writes_after_for_testing(-1);
+  EXPECT_NE(t.transcript().find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
+                                "  (input/output error)"),
+            std::string::npos)
+      << t.transcript();
+  EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+}
+
+TEST(DesignLoadTest, NoDesignToLoadIsSaidAndReturns) {
+  GameDir dir;
+  const Bytes overlay = random_bytes(kOverlaySize, 20);
+  write_file("FLIGHT.OVL", overlay);
+  std::filesystem::create_directory("folder.kvd");  // not a design file
+  write_file(".hidden.kvd", random_bytes(3872, 21));
+  const auto before = dir_listing();
+  TestConsole t("1\n\n");
+  designs::module(t.con());
+  EXPECT_TRUE(t.all_read());
+  EXPECT_EQ(row_text(t.screen(), 3), "  There are no ship design files (*.kvd) here to load.");
+  EXPECT_EQ(row_text(t.screen(), 5), " (press the ENTER key to continue...)");
+  EXPECT_EQ(t.transcript().find("Enter Number"), std::string::npos);
+  EXPECT_EQ(dir_listing(), before);
+  EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+}
+
+}  // namespace
+}  // namespace kestrane::designs
