@@ -1,0 +1,3 @@
+#include "pilots/offices.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "pilots/tours.h"
+
+#include <gtest/gtest.h>
