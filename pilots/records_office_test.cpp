@@ -261,8 +261,8 @@ TEST(PilotFileTest, LeavingClosesTheFileAndGivesBackTheWholeScreen) {
   EXPECT_EQ(s.window_top(), 1);
   EXPECT_EQ(row_text(s, 2), pad(18) + "Pilot Records Correction Offices:") << "not cleared before the farewell";
   const std::string farewell = pad(23) + "May the Force Be With You!";
-  EXPECT_EQ(row_text(s, 19), farewell);
-  EXPECT_EQ(row_colors(s, 19), in('P', farewell));
+  EXPECT_EQ(row_text(s, 18), farewell);
+  EXPECT_EQ(row_colors(s, 18), in('P', farewell));
 }
 
 }  // namespace
