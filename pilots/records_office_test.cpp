@@ -240,16 +240,32 @@ TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
 }
 
 TEST(PilotFileTest, AFailedWriteIsReportedAndNothingAfterItIsWritten) {
-  GameDir dir;
-  const Bytes before = pilot_bytes(0, 3, 11);
-  write_file("MAREK.PLT", before);
-  files::fail_writes_after_for_testing(2);
-  EditorRun r = run_editor("marek\ny\n2\n5\n\n7\n");
-  files::fail_writes_after_for_testing(-1);
-  EXPECT_TRUE(r.finished);
-  EXPECT_NE(r.t->transcript().find("*** MAREK.PLT could not be changed: "), std::string::npos) << r.t->transcript();
-  EXPECT_NE(r.t->transcript().find("(press the ENTER key to continue...)"), std::string::npos);
-  EXPECT_TRUE(same_bytes(with_changes(before, {{0x2E1, 1}, {0x280, 1}}), read_file("MAREK.PLT")));
+  const struct {
+    std::uint8_t status;
+    int writes_allowed;
+    const char* keys;
+    testing::Changes written;
+  } cases[] = {
+      {0, 2, "marek\ny\n2\n5\n\n7\n", {{0x2E1, 1}, {0x280, 1}}},                                 // a mission
+      {1, 0, "marek\n\n\n7\n", {}},                                                               // the correction
+      {0, 3, "marek\nn\n1\n12\n\n7\n", {{0x011, 6}, {0x00A, 1}, {0x00B, 1}}},                    // an office
+      {0, 1, "marek\nn\n6\ny\n\n7\n", {{0x280, 3}}},                                             // the credit
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    const Bytes before = pilot_bytes(c.status, 3, 11);
+    write_file("MAREK.PLT", before);
+    files::fail_writes_after_for_testing(c.writes_allowed);
+    EditorRun r = run_editor(c.keys);
+    files::fail_writes_after_for_testing(-1);
+    const std::string& log = r.t->transcript();
+    EXPECT_TRUE(r.finished) << c.keys;
+    EXPECT_TRUE(r.t->all_read()) << c.keys;
+    EXPECT_NE(log.find("*** MAREK.PLT could not be changed: "), std::string::npos) << c.keys;
+    EXPECT_EQ(log.find("your records have been corrected"), std::string::npos) << c.keys;
+    EXPECT_EQ(log.find("You have just been given credit"), std::string::npos) << c.keys;
+    EXPECT_TRUE(same_bytes(with_changes(before, c.written), read_file("MAREK.PLT"))) << c.keys;
+  }
 }
 
 TEST(PilotFileTest, LeavingClosesTheFileAndGivesBackTheWholeScreen) {
