@@ -141,7 +141,9 @@ void run_office(Console& con, files::GameFile& fp, const Office& office, const P
 
 void cutscene_office(Console& con, files::GameFile& fp) {
   con.textcolor(15);
-  con.cputs("\n\n\r Welcome.  Would you like to receive credit for all TODs,\n\r thereby gaining access to all cutscenes?  (Y/N)");
+  con.cputs(
+      "\n\n\r Welcome.  Would you like to receive credit for all TODs,"
+      "\n\r thereby gaining access to all cutscenes?  (Y/N)");
   if (!yesno(con)) return;
   if (!store(con, fp, kTodCredit)) return;
   con.cputs("\n\n\r You have just been given credit for all\n\r Tours of Duty and may view all cutscenes.\n\n\n\n\n");

@@ -80,8 +80,8 @@ TEST(OfficesTest, EveryEntryOfEveryOfficeWritesExactlyItsBytesInOrder) {
     EXPECT_TRUE(r.finished) << which;
     EXPECT_EQ(r.writes, c.writes) << which;
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(c.writes)), read_file("MAREK.PLT"))) << which;
-    EXPECT_NE(r.t->transcript().rfind("(7) Exit from Administrative Offices."), r.t->transcript().find(
-                                                                                   "(7) Exit from Administrative Offices."))
+    const std::string menu_exit = "(7) Exit from Administrative Offices.";
+    EXPECT_NE(r.t->transcript().rfind(menu_exit), r.t->transcript().find(menu_exit))
         << which << ": the office menu again, at once";
   }
 }

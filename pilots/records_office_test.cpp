@@ -220,7 +220,8 @@ TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
     const std::string& log = r.t->transcript();
     EXPECT_NE(log.find("Good day, (unknown rank 255) Odd...it looks like you've been busy."), std::string::npos);
     EXPECT_NE(log.find("You were listed as (unknown status 200).  Well, that can't be"), std::string::npos);
-    EXPECT_TRUE(same_bytes(with_changes(before, {{0x002, 0}, {0x2E0, 1}, {0x2E1, 1}, {0x2E2, 1}}), read_file("ODD.PLT")));
+    EXPECT_TRUE(
+        same_bytes(with_changes(before, {{0x002, 0}, {0x2E0, 1}, {0x2E1, 1}, {0x2E2, 1}}), read_file("ODD.PLT")));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "pilots/tours.h"
 
+#include <optional>
 #include <vector>
 
 #include "shell/console/routines.h"

@@ -241,7 +241,8 @@ TEST(RecordCorrectionTest, TheCorrectionScreens) {
     EXPECT_EQ(row_colors(s, 16), in('f', greeting));
     EXPECT_EQ(row_text(s, 17), "I can see this report I received was incorrect.");
     EXPECT_EQ(row_text(s, 18), "You were listed as captured.  Well, that can't be since you're");
-    EXPECT_EQ(row_colors(s, 18), in('f', "You were listed as") + in('c', " captured.") + in('f', "  Well, that can't be since you're"));
+    EXPECT_EQ(row_colors(s, 18),
+              in('f', "You were listed as") + in('c', " captured.") + in('f', "  Well, that can't be since you're"));
     EXPECT_EQ(row_text(s, 19), "standing right here!  I'll fix this report immediately.");
     EXPECT_EQ(row_text(s, 21), " (press the ENTER key to continue...)");
     EXPECT_TRUE(r.writes.empty()) << "nothing before the pause";
