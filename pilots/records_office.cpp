@@ -1,7 +1,165 @@
 #include "pilots/records_office.h"
 
+#include <array>
+
+#include "pilots/offices.h"
+#include "pilots/pilot_file.h"
+#include "pilots/tours.h"
+#include "shell/console/routines.h"
+#include "shell/files/game_files.h"
+
 namespace kestrane::pilots {
 
-Ending records_office(Console&) { return Ending::kFarewell; }
+namespace {
+
+constexpr int kBitmask = 0xDF;
+
+// A corrected record is active again, with the first three tours activated; the
+// fourth tour is left as it was.
+constexpr Patch kCorrection[] = {{kStatus, 0}, {kTourstate + 0, 1}, {kTourstate + 1, 1}, {kTourstate + 2, 1}};
+
+void no_pilot(Console& con) {
+  con.textcolor(2);
+  con.cputs("\n                 *** No pilot exists by that name! ***\n\n\n\n\r");
+}
+
+void refuse(Console& con, const std::string& name, const std::string& why) {
+  con.textcolor(12);
+  con.cprintf("\n *** %s %s ***\n\n\n\n\r", name.c_str(), why.c_str());
+}
+
+// Opens the pilot file of `name` and reads its status and rank. Anything that keeps
+// the file from being changed safely ends here, with the user told why.
+bool open_pilot(Console& con, const std::string& name, files::GameFile& fp, Pilot& pilot) {
+  std::optional<std::string> file;
+  if (is_pilot_name(name)) file = files::find(name + ".plt");
+  if (!file) {
+    no_pilot(con);
+    return false;
+  }
+  std::string err;
+  if (!fp.open_update(*file, &err)) {
+    refuse(con, *file, "cannot be changed: " + err + ".");
+    return false;
+  }
+  std::optional<std::uint64_t> size = fp.size(&err);
+  if (!size) {
+    refuse(con, *file, "cannot be read: " + err + ".");
+    return false;
+  }
+  // Every field written lies below this size; a shorter file would only grow.
+  if (*size < kMinPilotFileSize) {
+    refuse(con, *file, "is too short to be a pilot file (" + std::to_string(*size) + " bytes).");
+    return false;
+  }
+  std::array<std::uint8_t, 1> byte{};
+  std::size_t got = 0;
+  if (!fp.read_block(kStatus, byte, &got, &err) || got != 1) {
+    refuse(con, *file, "cannot be read: " + (err.empty() ? std::string("it ended early") : err) + ".");
+    return false;
+  }
+  pilot.st = byte[0];
+  if (!fp.read_block(kRank, byte, &got, &err) || got != 1) {
+    refuse(con, *file, "cannot be read: " + (err.empty() ? std::string("it ended early") : err) + ".");
+    return false;
+  }
+  pilot.rk = byte[0];
+  return true;
+}
+
+void active_pilot(Console& con, files::GameFile& fp, const Pilot& pilot) {
+  con.textcolor(15);
+  con.cprintf("\n\n\n\rGood day, %s %s...the records indicate you're an active pilot.\n\r",
+              rank_name(pilot.rk).c_str(), pilot.name1.c_str());
+  con.textcolor(15);
+  con.cputs("\n\rWould you like to change a current TOD mission?  (Y/N)\n\n\r");
+  if (!yesno(con)) return;
+  con.clrscr();
+  int pur = tour_question(con, TourForm::kChange);
+  con.textmode();
+  if (pur >= 1 && pur <= 4) tour_missions(con, fp, kTours[static_cast<std::size_t>(pur - 1)], MissionWrites::kActive);
+}
+
+void correct_record(Console& con, files::GameFile& fp, const Pilot& pilot) {
+  con.textcolor(15);
+  con.cprintf("\n\n\n\n\rGood day, %s %s...it looks like you've been busy.", rank_name(pilot.rk).c_str(),
+              pilot.name1.c_str());
+  con.cputs("\n\rI can see this report I received was incorrect.");
+  con.cputs("\n\rYou were listed as");
+  con.textcolor(12);
+  con.cprintf(" %s.", status_name(pilot.st).c_str());
+  con.textcolor(15);
+  con.cputs("  Well, that can't be since you're\n\rstanding right here!");
+  con.cputs("  I'll fix this report immediately.");
+  paused(con);
+  if (!store(con, fp, kCorrection)) return;
+  con.textcolor(9);
+  con.gotoxy(1, 1);
+  con.clrscr();
+  con.cprintf("\n\r %s", rank_name(pilot.rk).c_str());
+  con.cprintf(" %s, your records have been corrected.\n\r", pilot.name1.c_str());
+  con.textcolor(15);
+  con.cputs("\n\n\r Before you leave, would you like to change \n\r the number of a TOD mission?  (Y/N)");
+  if (!yesno(con)) return;
+  int pur = tour_question(con, TourForm::kActivate);
+  con.textmode();
+  if (pur >= 1 && pur <= 4)
+    tour_missions(con, fp, kTours[static_cast<std::size_t>(pur - 1)], MissionWrites::kCorrection);
+}
+
+}  // namespace
+
+bool is_pilot_name(std::string_view name) { return name.size() <= kMaxLastName && files::is_plain_name(name); }
+
+std::string shown_name(std::string_view name) {
+  std::string shown(name);
+  if (shown.empty()) return shown;
+  // The mask makes a capital of a small letter; where it would turn a digit or a
+  // sign into a control character, the character is shown as typed.
+  const auto first = static_cast<unsigned char>(shown[0]);
+  const auto masked = static_cast<unsigned char>(first & kBitmask);
+  if (masked >= 0x20) shown[0] = static_cast<char>(masked);
+  return shown;
+}
+
+void pilot_listing(Console& con) {
+  // The names go through standard output, which keeps the colour of the cells: the
+  // screen is cleared in cyan so that they show cyan.
+  con.textcolor(3);
+  con.clrscr();
+  con.textcolor(15);
+  con.cputs("\n\n\rPilot Listing for the Rebel Alliance:\n\r");
+  int count = 0;
+  for (const std::string& name : files::list(".plt")) {
+    const int qqq = count % 5;
+    ++count;
+    if (qqq == 0) con.std_puts("\n");
+    con.textcolor(3);
+    con.std_printf("%-15s", name.c_str());
+  }
+}
+
+Ending records_office(Console& con) {
+  pilot_listing(con);
+  con.window(1, 12, 80, 25);
+  con.textcolor(14);
+  con.gotoxy(1, 1);
+  con.cputs("\n                   Rebel Alliance Administration Office");
+  con.textcolor(2);
+  con.cputs("\n\n\n\n\rWhat is your last name, please?");
+  const std::string name = read_word(con);
+  Pilot pilot;
+  pilot.name1 = shown_name(name);
+  con.clrscr();
+  con.input().discard_pending();
+  files::GameFile fp;
+  if (!open_pilot(con, name, fp, pilot)) return Ending::kNoPilot;
+  if (pilot.st == 0)
+    active_pilot(con, fp, pilot);
+  else
+    correct_record(con, fp, pilot);
+  correction_offices(con, fp, pilot);
+  return Ending::kFarewell;
+}
 
 }  // namespace kestrane::pilots

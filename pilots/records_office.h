@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "shell/console/console.h"
 
 namespace kestrane::pilots {
@@ -10,7 +14,19 @@ enum class Ending {
   kNoPilot,   ///< no pilot file by the name typed: the program ends at once
 };
 
+/// The longest last name the game gives a pilot file, before its ".PLT".
+inline constexpr std::size_t kMaxLastName = 8;
+
 /// The pilot-records editor (main menu choice 1); never returns to the main menu.
 Ending records_office(Console& con);
+
+/// The listing of the pilot files of this directory, five to a row, each name in 15 columns.
+void pilot_listing(Console& con);
+
+/// True for a typed last name that can only name a pilot file of this directory.
+bool is_pilot_name(std::string_view name);
+
+/// The last name as greetings show it: the first letter a capital.
+std::string shown_name(std::string_view name);
 
 }  // namespace kestrane::pilots

@@ -1,0 +1,196 @@
+#include "pilots/offices.h"
+
+#include <optional>
+
+#include "shell/console/routines.h"
+
+namespace kestrane::pilots {
+
+namespace {
+
+using Entries = std::span<const Patch>;
+
+// The grade goes first: "all awards" is the highest grade and the five medals.
+constexpr Patch kAllAwards[] = {{kKalidor, 6},  {kMedal + 0, 1}, {kMedal + 1, 1},
+                                {kMedal + 2, 1}, {kMedal + 3, 1}, {kMedal + 4, 1}};
+constexpr Patch kKalidorGrades[] = {{kKalidor, 1}, {kKalidor, 2}, {kKalidor, 3},
+                                    {kKalidor, 4}, {kKalidor, 5}, {kKalidor, 6}};
+constexpr Entries kAwards{kAllAwards};
+constexpr Entries kGrades{kKalidorGrades};
+
+constexpr std::array<const char*, 11> kAwardLines = {
+    "\n\r  (1) The Corellian Cross.",       "\n\r  (2) The Mantooine Medallion.",
+    "\n\r  (3) The Star of Alderaan.",      "\n\r  (4) The Shield of Yavin.",
+    "\n\r  (5) The Talons of Hoth.",        "\n\r  (6) The Kalidor Crescent.",
+    "\n\r  (7) Bronze Cluster to the K.C.", "\n\r  (8) Silver Talons to the K.C.",
+    "\n\r  (9) Silver Scimitar to the K.C.", "\n\r (10) Golden Wings to the K.C.",
+    "\n\r (11) Diamond Eyes to the K.C.",
+};
+constexpr std::array<const char*, 2> kAwardLast = {"\n\r (12) Receive ALL awards.",
+                                                   "\n\r (13) Exit the Military Awards Office.\n     >>> "};
+constexpr std::array<Entries, 13> kAwardEntries = {
+    kAwards.subspan(1, 1), kAwards.subspan(2, 1), kAwards.subspan(3, 1), kAwards.subspan(4, 1),
+    kAwards.subspan(5, 1), kGrades.subspan(0, 1), kGrades.subspan(1, 1), kGrades.subspan(2, 1),
+    kGrades.subspan(3, 1), kGrades.subspan(4, 1), kGrades.subspan(5, 1), kAwards, Entries{},
+};
+
+// In rising order of offset, as "all the battle patches" writes them.
+constexpr Patch kAllPatches[] = {
+    {kXpatch + 0, 1}, {kXpatch + 1, 1}, {kXpatch + 2, 1}, {kXpatch + 3, 1}, {kXpatch + 4, 1}, {kXpatch + 5, 1},
+    {kYpatch + 0, 1}, {kYpatch + 1, 1}, {kYpatch + 2, 1}, {kYpatch + 3, 1}, {kYpatch + 4, 1}, {kYpatch + 5, 1},
+    {kApatch + 0, 1}, {kApatch + 1, 1}, {kApatch + 2, 1}, {kApatch + 3, 1}, {kApatch + 4, 1}, {kApatch + 5, 1},
+};
+constexpr Entries kPatches{kAllPatches};
+
+constexpr std::array<const char*, 6> kPatchLines = {
+    "\n\r (1) X-wing Mission 1.      (7) Y-wing Mission 1.     (13) A-wing Mission 1.",
+    "\n\r (2) X-wing Mission 2.      (8) Y-wing Mission 2.     (14) A-wing Mission 2.",
+    "\n\r (3) X-wing Mission 3.      (9) Y-wing Mission 3.     (15) A-wing Mission 3.",
+    "\n\r (4) X-wing Mission 4.     (10) Y-wing Mission 4.     (16) A-wing Mission 4.",
+    "\n\r (5) X-wing Mission 5.     (11) Y-wing Mission 5.     (17) A-wing Mission 5.",
+    "\n\r (6) X-wing Mission 6.     (12) Y-wing Mission 6.     (18) A-wing Mission 6.",
+};
+constexpr std::array<const char*, 2> kPatchLast = {
+    "\n\n\r(19) Award all the Battle Patches.", "\n\r(20) Exit the Historic Mission Battle Patch Office.\n    >>>"};
+constexpr std::array<Entries, 20> kPatchEntries = {
+    kPatches.subspan(0, 1),  kPatches.subspan(1, 1),  kPatches.subspan(2, 1),  kPatches.subspan(3, 1),
+    kPatches.subspan(4, 1),  kPatches.subspan(5, 1),  kPatches.subspan(6, 1),  kPatches.subspan(7, 1),
+    kPatches.subspan(8, 1),  kPatches.subspan(9, 1),  kPatches.subspan(10, 1), kPatches.subspan(11, 1),
+    kPatches.subspan(12, 1), kPatches.subspan(13, 1), kPatches.subspan(14, 1), kPatches.subspan(15, 1),
+    kPatches.subspan(16, 1), kPatches.subspan(17, 1), kPatches,                Entries{},
+};
+
+// Flight badges are stored as 8, not as a flag of 1.
+constexpr Patch kAllBadges[] = {{kBadge + 0, 8}, {kBadge + 1, 8}, {kBadge + 2, 8}};
+constexpr Entries kBadges{kAllBadges};
+constexpr std::array<const char*, 3> kBadgeLines = {
+    "\n\r (1) X-Wing Flight Badge.", "\n\r (2) Y-Wing Flight Badge.", "\n\r (3) A-Wing Flight Badge."};
+constexpr std::array<const char*, 2> kBadgeLast = {"\n\r (4) All three flight badges.",
+                                                   "\n\r (5) Exit the Flight Badge Awards Office.\n     >>>"};
+constexpr std::array<Entries, 5> kBadgeEntries = {kBadges.subspan(0, 1), kBadges.subspan(1, 1),
+                                                  kBadges.subspan(2, 1), kBadges, Entries{}};
+
+constexpr Patch kAllRanks[] = {{kRank, 0}, {kRank, 1}, {kRank, 2}, {kRank, 3}, {kRank, 4}, {kRank, 5}};
+constexpr Entries kRanks{kAllRanks};
+constexpr std::array<const char*, 6> kRankLines = {"\n\r (1) Flight Cadet.", "\n\r (2) Flight Officer.",
+                                                   "\n\r (3) Lieutenant.",   "\n\r (4) Captain.",
+                                                   "\n\r (5) Commander.",    "\n\r (6) General."};
+constexpr std::array<const char*, 1> kRankLast = {"\n\r (7) Exit the Pilot Promotions Office.\n     >>>"};
+constexpr std::array<Entries, 7> kRankEntries = {kRanks.subspan(0, 1), kRanks.subspan(1, 1), kRanks.subspan(2, 1),
+                                                 kRanks.subspan(3, 1), kRanks.subspan(4, 1), kRanks.subspan(5, 1),
+                                                 Entries{}};
+
+// The skill score is little-endian: low byte first.
+constexpr Patch kAllSkills[] = {{kSkill, 0x00}, {kSkill + 1, 0x00}, {kSkill, 0x00}, {kSkill + 1, 0x50},
+                                {kSkill, 0x00}, {kSkill + 1, 0x80}, {kSkill, 0x00}, {kSkill + 1, 0xF0},
+                                {kSkill, 0xFF}, {kSkill + 1, 0xFF}};
+constexpr Entries kSkills{kAllSkills};
+constexpr std::array<const char*, 5> kSkillLines = {"\n\r (1) Rookie.", "\n\r (2) Officer.", "\n\r (3) Veteran.",
+                                                    "\n\r (4) Ace.", "\n\r (5) Top Ace."};
+constexpr std::array<const char*, 1> kSkillLast = {"\n\r (6) Exit the Pilot Skill Level Office.\n     >>>"};
+constexpr std::array<Entries, 6> kSkillEntries = {kSkills.subspan(0, 2), kSkills.subspan(2, 2),
+                                                  kSkills.subspan(4, 2), kSkills.subspan(6, 2),
+                                                  kSkills.subspan(8, 2), Entries{}};
+
+constexpr const char* kChoose = "\n\n\n\r Please choose a number:";
+
+constexpr Patch kCredit[] = {{kCurtour, 3},         {kTourstate + 0, 3},   {kTourstate + 1, 3},
+                             {kTourstate + 2, 3},   {kTourmission + 0, 13}, {kTourmission + 1, 13},
+                             {kTourmission + 2, 14}};
+
+}  // namespace
+
+const std::array<Office, 5> kOffices = {{
+    {"\n\n\r                           Military Awards Office", "\n\n\r Well, if it isn't",
+     ".  Which award were you\n\r supposed to have received?", "\n\n\n\r  Please choose a number:", kAwardLines,
+     kAwardLast, kAwardEntries},
+    {"\n\n\r                     Historic Mission Battle Patch Office", "\n\n\r",
+     ", it's great to see you again!  Which patch\n\r were you supposed to have received?", kChoose, kPatchLines,
+     kPatchLast, kPatchEntries},
+    {"\n\n\r                        Flight Badge Awards Office", "\n\n\r Good day,",
+     ".  Which flight badge were you \n\r supposed to have received?", kChoose, kBadgeLines, kBadgeLast,
+     kBadgeEntries},
+    {"\n\n\r                          Pilot Promotions Office", "\n\n\r Nice to see you again,",
+     ".  I understand\n\r there's been a problem with the paperwork for your promotion.\n\r What rank did"
+     " Mon Mothma give you?",
+     kChoose, kRankLines, kRankLast, kRankEntries},
+    {"\n\n\r                           Pilot Skill Level Office", "\n\n\r What a surprise!  A visit from",
+     "!  \n\r I've been told there's a change in your status.\n\r What is your new skill level, anyway?", kChoose,
+     kSkillLines, kSkillLast, kSkillEntries},
+}};
+
+const std::span<const Patch> kTodCredit{kCredit};
+
+void run_office(Console& con, files::GameFile& fp, const Office& office, const Pilot& pilot) {
+  con.clrscr();
+  con.textcolor(14);
+  con.cputs(office.heading);
+  con.textcolor(15);
+  con.cputs(office.greeting_before);
+  con.cprintf(" %s %s", rank_name(pilot.rk).c_str(), pilot.name1.c_str());
+  con.cputs(office.greeting_after);
+  con.textcolor(12);
+  con.cputs(office.choose);
+  for (const char* line : office.single_lines) con.cputs(line);
+  con.textcolor(13);
+  for (const char* line : office.last_lines) con.cputs(line);
+  std::optional<int> prom = read_number(con);
+  if (!prom || *prom < 1 || *prom > static_cast<int>(office.entries.size())) return;
+  store(con, fp, office.entries[static_cast<std::size_t>(*prom - 1)]);
+}
+
+void cutscene_office(Console& con, files::GameFile& fp) {
+  con.textcolor(15);
+  con.cputs(
+      "\n\n\r Welcome.  Would you like to receive credit for all TODs,"
+      "\n\r thereby gaining access to all cutscenes?  (Y/N)");
+  if (!yesno(con)) return;
+  if (!store(con, fp, kTodCredit)) return;
+  con.cputs("\n\n\r You have just been given credit for all\n\r Tours of Duty and may view all cutscenes.\n\n\n\n\n");
+  paused(con);
+}
+
+namespace {
+
+void show_office_menu(Console& con, const Pilot& pilot) {
+  con.clrscr();
+  con.textcolor(14);
+  con.cputs("\n\r                  Pilot Records Correction Offices:");
+  con.textcolor(2);
+  con.cputs("\n\n\r PILOT:");
+  con.textcolor(9);
+  con.cprintf(" %s %s", rank_name(pilot.rk).c_str(), pilot.name1.c_str());
+  con.textcolor(12);
+  con.cputs("\n\n\r Please choose a number:");
+  con.cputs("\n\r (1) Military Awards Office.");
+  con.cputs("\n\r (2) Battle Patch Office.");
+  con.cputs("\n\r (3) Flight Badge Office.");
+  con.cputs("\n\r (4) Promotions Office.");
+  con.cputs("\n\r (5) Pilot Status Office.");
+  con.cputs("\n\r (6) T.O.D. Cutscene Office.");
+  con.textcolor(13);
+  con.cputs("\n\r (7) Exit from Administrative Offices. \n\n  >>>");
+}
+
+}  // namespace
+
+void correction_offices(Console& con, files::GameFile& fp, const Pilot& pilot) {
+  con.textmode();
+  for (;;) {
+    show_office_menu(con, pilot);
+    std::optional<int> aw = read_number(con);
+    if (!aw) continue;
+    if (*aw >= 1 && *aw <= 5) run_office(con, fp, kOffices[static_cast<std::size_t>(*aw - 1)], pilot);
+    if (*aw == 6) cutscene_office(con, fp);
+    if (*aw == 7) break;
+  }
+  std::string err;
+  const bool closed = fp.close(&err);
+  con.textmode();
+  if (!closed) {
+    con.textcolor(12);
+    con.cprintf("\n\r *** %s may not have been saved: %s. ***", fp.name().c_str(), err.c_str());
+  }
+}
+
+}  // namespace kestrane::pilots

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "pilots/pilot_file.h"
+#include "shell/console/console.h"
+#include "shell/files/game_files.h"
+
+namespace kestrane::pilots {
+
+/// One correction office: what it shows, and the bytes each of its entries stores.
+struct Office {
+  const char* heading;                         ///< in yellow
+  const char* greeting_before;                 ///< in white, before " <rank> <name>"
+  const char* greeting_after;                  ///< in white, after it
+  const char* choose;                          ///< "Please choose a number:", in light red
+  std::span<const char* const> single_lines;   ///< the single entries, in light red
+  std::span<const char* const> last_lines;     ///< the group entry and the exit entry, in light magenta
+  std::span<const std::span<const Patch>> entries;  ///< entry n stores entries[n - 1]; the exit stores nothing
+};
+
+/// Offices 1 to 5 of the office menu, in its order.
+extern const std::array<Office, 5> kOffices;
+
+/// The bytes the T.O.D. Cutscene Office stores for credit of the first three tours.
+extern const std::span<const Patch> kTodCredit;
+
+/// Shows `office`, reads one answer and stores what that entry stores.
+void run_office(Console& con, files::GameFile& fp, const Office& office, const Pilot& pilot);
+
+/// The T.O.D. Cutscene Office: credit for every tour, on a yes.
+void cutscene_office(Console& con, files::GameFile& fp);
+
+/// The office menu until the user leaves: then the pilot file is closed and the full
+/// screen given back, ready for the farewell.
+void correction_offices(Console& con, files::GameFile& fp, const Pilot& pilot);
+
+}  // namespace kestrane::pilots

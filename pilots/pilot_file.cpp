@@ -1,0 +1,30 @@
+#include "pilots/pilot_file.h"
+
+#include "shell/console/routines.h"
+
+namespace kestrane::pilots {
+
+std::string rank_name(int rk) {
+  if (rk >= 0 && rk < static_cast<int>(realrank.size())) return realrank[static_cast<std::size_t>(rk)];
+  return "(unknown rank " + std::to_string(rk) + ")";
+}
+
+std::string status_name(int st) {
+  if (st >= 0 && st < static_cast<int>(realstatus.size())) return realstatus[static_cast<std::size_t>(st)];
+  return "(unknown status " + std::to_string(st) + ")";
+}
+
+bool store(Console& con, files::GameFile& fp, std::span<const Patch> patches) {
+  for (const Patch& p : patches) {
+    std::string err;
+    if (!fp.write_byte(p.offset, p.byte, &err)) {
+      con.textcolor(12);
+      con.cprintf("\n\n\r *** %s could not be changed: %s. ***", fp.name().c_str(), err.c_str());
+      paused(con);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace kestrane::pilots

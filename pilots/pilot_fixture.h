@@ -1,0 +1,70 @@
+#pragma once
+
+// Test support for the records office: pilot files of seeded random bytes, and one
+// run of the editor from typed answers to its end.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pilots/records_office.h"
+#include "shell/files/game_files.h"
+#include "testing/game_dir.h"
+#include "testing/test_console.h"
+
+namespace kestrane::pilots {
+
+/// The size of a pilot file as the game writes it.
+inline constexpr std::size_t kPilotSize = 1706;
+
+/// A pilot file of random bytes with the given status and rank.
+inline testing::Bytes pilot_bytes(std::uint8_t status, std::uint8_t rank, std::uint32_t seed) {
+  testing::Bytes b = testing::random_bytes(kPilotSize, seed);
+  b[0x002] = status;
+  b[0x003] = rank;
+  return b;
+}
+
+/// One run of the editor: how it ended, every byte written in order, and the console.
+struct EditorRun {
+  std::unique_ptr<testing::TestConsole> t;
+  bool finished = false;  ///< false when the editor was still asking when the keys ran out
+  Ending ending = Ending::kFarewell;
+  std::vector<files::WriteRecord> writes;
+};
+
+/// Runs the editor on `keys` in the current directory.
+inline EditorRun run_editor(const std::string& keys) {
+  EditorRun r;
+  r.t = std::make_unique<testing::TestConsole>(keys);
+  files::record_writes_for_testing(&r.writes);
+  try {
+    r.ending = records_office(r.t->con());
+    r.finished = true;
+  } catch (const InputEnded&) {
+    r.finished = false;
+  }
+  files::record_writes_for_testing(nullptr);
+  return r;
+}
+
+/// The changes `writes` make, for a whole-file comparison.
+inline testing::Changes changes_of(const std::vector<files::WriteRecord>& writes) {
+  testing::Changes c;
+  for (const auto& w : writes) c[w.offset] = w.byte;
+  return c;
+}
+
+/// The colours row_colors shows for `text` written in one colour.
+inline std::string in(char color, const std::string& text) {
+  std::string colors;
+  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
+  colors.erase(colors.find_last_not_of('.') + 1);
+  return colors;
+}
+
+/// `n` spaces.
+inline std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+}  // namespace kestrane::pilots

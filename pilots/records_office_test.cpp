@@ -1,0 +1,286 @@
+#include "pilots/records_office.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "pilots/pilot_fixture.h"
+#include "shell/main_menu.h"
+
+namespace kestrane::pilots {
+namespace {
+
+using testing::Bytes;
+using testing::GameDir;
+using testing::read_file;
+using testing::row_colors;
+using testing::row_text;
+using testing::same_bytes;
+using testing::with_changes;
+using testing::write_file;
+
+const std::string kHeading = "Pilot Listing for the Rebel Alliance:";
+const std::string kOffice = pad(19) + "Rebel Alliance Administration Office";
+const std::string kQuestion = "What is your last name, please?";
+const std::string kNoPilot = pad(17) + "*** No pilot exists by that name! ***";
+
+// The rows of the listing and the window at the last-name question, every cell of
+// all 25 rows: `names` in the order the directory gives them.
+void expect_listing_and_office(const Screen& s, const std::vector<std::string>& names) {
+  std::vector<std::string> text(26), colors(26);
+  text[3] = kHeading;
+  colors[3] = in('f', kHeading);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string field = names[i] + pad(static_cast<int>(15 - names[i].size()));
+    text[5 + i / 5] += field;
+    colors[5 + i / 5] += std::string(names[i].size(), '3') + std::string(field.size() - names[i].size(), '.');
+  }
+  text[13] = kOffice;
+  colors[13] = in('e', kOffice);
+  text[17] = kQuestion;
+  colors[17] = in('2', kQuestion);
+  for (int y = 1; y <= kRows; ++y) {
+    std::string t = text[static_cast<std::size_t>(y)], c = colors[static_cast<std::size_t>(y)];
+    t.erase(t.find_last_not_of(' ') + 1);
+    c.erase(c.find_last_not_of('.') + 1);
+    EXPECT_EQ(row_text(s, y), t) << "row " << y;
+    EXPECT_EQ(row_colors(s, y), c) << "row " << y;
+  }
+  EXPECT_EQ(s.window_top(), 12);
+  EXPECT_EQ(s.window_bottom(), 25);
+  EXPECT_EQ(s.cursor_x(), 32);
+  EXPECT_EQ(s.cursor_y(), 17);
+}
+
+TEST(PilotListingTest, SevenFilesMakeARowOfFiveAndARowOfTwoAboveTheOfficeWindow) {
+  GameDir dir;
+  const char* names[] = {"MAREK.PLT", "VOSS.PLT", "Drayne.plt", "A.PLT", "KELLAN.pLt", "ORTEGA.PLT", "Z12.PLT"};
+  for (const char* n : names) write_file(n, pilot_bytes(0, 1, 7));
+  write_file("NOTES.TXT", Bytes(10, 0));
+  write_file(".HIDDEN.PLT", Bytes(10, 0));
+  std::filesystem::create_directory("DIR.PLT");
+  const std::vector<std::string> order = files::list(".plt");
+  ASSERT_EQ(order.size(), 7u);
+
+  EditorRun r = run_editor("");
+  EXPECT_FALSE(r.finished) << "still asking for the last name";
+  expect_listing_and_office(r.t->screen(), order);
+}
+
+TEST(PilotListingTest, WithNoPilotFilesOnlyTheHeadingIsShown) {
+  GameDir dir;
+  write_file("FLIGHT.OVL", Bytes(100, 0));
+  EditorRun r = run_editor("");
+  EXPECT_FALSE(r.finished);
+  expect_listing_and_office(r.t->screen(), {});
+}
+
+TEST(PilotListingTest, TheListingStaysAboveTheWindowOnceTheNameIsTyped) {
+  GameDir dir;
+  write_file("MAREK.PLT", pilot_bytes(0, 3, 1));
+  EditorRun r = run_editor("marek\n");
+  EXPECT_FALSE(r.finished) << "waiting at the yes/no question";
+  const Screen& s = r.t->screen();
+  EXPECT_EQ(row_text(s, 3), kHeading);
+  EXPECT_EQ(row_text(s, 5), "MAREK.PLT");
+  EXPECT_EQ(row_colors(s, 5), "333333333");
+  for (int y : {12, 13, 14, 16, 18}) EXPECT_EQ(row_text(s, y), "") << y;
+  const std::string greeting = "Good day, Captain Marek...the records indicate you're an active pilot.";
+  EXPECT_EQ(row_text(s, 15), greeting);
+  EXPECT_EQ(row_colors(s, 15), in('f', greeting));
+  const std::string question = "Would you like to change a current TOD mission?  (Y/N)";
+  EXPECT_EQ(row_text(s, 17), question);
+  EXPECT_EQ(row_colors(s, 17), in('f', question));
+  EXPECT_EQ(s.cursor_y(), 19);
+}
+
+TEST(PilotLookupTest, TheNameFindsItsFileWhateverTheCaseOfEither) {
+  const struct {
+    const char* file;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"MAREK.PLT", "marek", "Marek"},
+      {"Marek.plt", "MAREK", "MAREK"},
+      {"marek.PLT", "mArEk", "MArEk"},
+      {"ABCDEFGH.PLT", "abcdefgh", "Abcdefgh"},  // the game's eight characters
+      {"007.PLT", "007", "007"},                 // a digit is shown, and found, as typed
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    const Bytes before = pilot_bytes(0, 2, 3);
+    write_file(c.file, before);
+    EditorRun r = run_editor(std::string(c.typed) + "\nn\n7\n");
+    EXPECT_TRUE(r.finished) << c.file;
+    EXPECT_EQ(r.ending, Ending::kFarewell) << c.file;
+    EXPECT_NE(r.t->transcript().find(std::string("Good day, Lieutenant ") + c.shown + "...the records indicate"),
+              std::string::npos)
+        << c.file;
+    EXPECT_TRUE(r.writes.empty()) << c.file;
+    EXPECT_TRUE(same_bytes(before, read_file(c.file))) << c.file;
+  }
+}
+
+TEST(PilotLookupTest, NoPilotByThatNameEndsTheProgramAtOnceWithoutFarewell) {
+  GameDir dir;
+  const Bytes before = pilot_bytes(0, 2, 4);
+  write_file("MAREK.PLT", before);
+  testing::TestConsole t("1\nnobody\n");
+  EXPECT_EQ(run_main_menu(t.con()), 0);
+  EXPECT_TRUE(t.all_read());
+  const Screen& s = t.screen();
+  EXPECT_EQ(row_text(s, 13), kNoPilot);
+  EXPECT_EQ(row_colors(s, 13), in('2', kNoPilot));
+  for (int y = 14; y <= kRows; ++y) EXPECT_EQ(row_text(s, y), "") << y;
+  EXPECT_EQ(s.window_top(), 12) << "no textmode";
+  EXPECT_EQ(t.transcript().find("May the Force"), std::string::npos);
+  EXPECT_EQ(t.transcript().find("Please choose a number:", t.transcript().find("nobody")), std::string::npos)
+      << "the main menu does not come back";
+  EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
+}
+
+TEST(PilotLookupTest, NamesThatCouldReachOutsideTheDirectoryOpenNothing) {
+  GameDir dir;
+  std::filesystem::create_directory("sub");
+  std::filesystem::create_directory("inner");
+  const Bytes before = pilot_bytes(0, 2, 5);
+  // Each of these is a file a careless lookup would open.
+  for (const char* f : {"sub/MAREK.PLT", "inner/x.plt", "ab..cd.plt", "a\\b.plt", "ABCDEFGHI.PLT", "...plt"})
+    write_file(f, before);
+  for (const char* typed : {"sub/MAREK", "../inner/x", "inner/x", "ab..cd", "a\\b", "abcdefghi", "..", "."}) {
+    EditorRun r = run_editor(std::string(typed) + "\nn\n7\n");
+    EXPECT_TRUE(r.finished) << typed;
+    EXPECT_EQ(r.ending, Ending::kNoPilot) << typed;
+    EXPECT_EQ(row_text(r.t->screen(), 13), kNoPilot) << typed;
+    EXPECT_TRUE(r.writes.empty()) << typed;
+  }
+  for (const char* f : {"sub/MAREK.PLT", "inner/x.plt", "ab..cd.plt", "a\\b.plt", "ABCDEFGHI.PLT", "...plt"})
+    EXPECT_TRUE(same_bytes(before, read_file(f))) << f;
+}
+
+TEST(PilotLookupTest, OnlyPlainNamesOfAtMostEightCharactersAreLookedUp) {
+  EXPECT_TRUE(is_pilot_name("marek"));
+  EXPECT_TRUE(is_pilot_name("abcdefgh"));
+  EXPECT_FALSE(is_pilot_name("abcdefghi"));
+  EXPECT_FALSE(is_pilot_name("a/b"));
+  EXPECT_FALSE(is_pilot_name("a\\b"));
+  EXPECT_FALSE(is_pilot_name(".."));
+  EXPECT_FALSE(is_pilot_name("a..b"));
+  EXPECT_FALSE(is_pilot_name("ma\x01rek"));
+  EXPECT_FALSE(is_pilot_name("ma\x7Frek"));
+  EXPECT_FALSE(is_pilot_name(""));
+}
+
+TEST(PilotLookupTest, TheShownNameHasItsFirstLetterMadeACapital) {
+  EXPECT_EQ(shown_name("marek"), "Marek");
+  EXPECT_EQ(shown_name("Marek"), "Marek");
+  EXPECT_EQ(shown_name("`x"), "@x");    // the mask, as the game's own editor applied it
+  EXPECT_EQ(shown_name("007"), "007");  // not a control character
+  EXPECT_EQ(shown_name("-ace"), "-ace");
+}
+
+TEST(PilotLookupTest, AFileTooShortForEveryFieldIsRefusedAndLeftAsItIs) {
+  for (std::size_t size : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{0x2F3}}) {
+    GameDir dir;
+    const Bytes before = testing::random_bytes(size, 6);
+    write_file("SHORT.PLT", before);
+    EditorRun r = run_editor("short\ny\n1\n1\n7\n");
+    EXPECT_TRUE(r.finished) << size;
+    EXPECT_EQ(r.ending, Ending::kNoPilot) << size;
+    const std::string expected = " *** SHORT.PLT is too short to be a pilot file (" + std::to_string(size) +
+                                 " bytes). ***";
+    EXPECT_EQ(row_text(r.t->screen(), 13), expected) << size;
+    EXPECT_EQ(r.t->transcript().find("Good day"), std::string::npos) << size;
+    EXPECT_TRUE(same_bytes(before, read_file("SHORT.PLT"))) << size;
+  }
+  GameDir dir;
+  write_file("EXACT.PLT", Bytes(0x2F4, 0));
+  EditorRun r = run_editor("exact\ny\n4\n24\n7\n");
+  EXPECT_EQ(r.ending, Ending::kFarewell);
+  EXPECT_EQ(read_file("EXACT.PLT").size(), 0x2F4u) << "the last field fits; nothing grows";
+  EXPECT_EQ(read_file("EXACT.PLT")[0x2F3], 23);
+}
+
+TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
+  {
+    GameDir dir;
+    write_file("ODD.PLT", pilot_bytes(0, 9, 8));
+    EditorRun r = run_editor("odd\nn\n7\n");
+    EXPECT_NE(r.t->transcript().find("Good day, (unknown rank 9) Odd...the records indicate you're an active pilot."),
+              std::string::npos);
+    EXPECT_NE(r.t->transcript().find("PILOT: (unknown rank 9) Odd"), std::string::npos);
+  }
+  {
+    GameDir dir;
+    const Bytes before = pilot_bytes(200, 255, 9);
+    write_file("ODD.PLT", before);
+    EditorRun r = run_editor("odd\n\nn\n7\n");
+    const std::string& log = r.t->transcript();
+    EXPECT_NE(log.find("Good day, (unknown rank 255) Odd...it looks like you've been busy."), std::string::npos);
+    EXPECT_NE(log.find("You were listed as (unknown status 200).  Well, that can't be"), std::string::npos);
+    EXPECT_TRUE(
+        same_bytes(with_changes(before, {{0x002, 0}, {0x2E0, 1}, {0x2E1, 1}, {0x2E2, 1}}), read_file("ODD.PLT")));
+  }
+}
+
+TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  GameDir dir;
+  const Bytes before = pilot_bytes(1, 2, 10);
+  write_file("MAREK.PLT", before);
+  ::chmod("MAREK.PLT", 0444);
+  EditorRun r = run_editor("marek\n\nn\n7\n");
+  EXPECT_TRUE(r.finished);
+  EXPECT_EQ(r.ending, Ending::kNoPilot);
+  EXPECT_EQ(row_text(r.t->screen(), 13), " *** MAREK.PLT cannot be changed: permission denied. ***");
+  EXPECT_EQ(r.t->transcript().find("No pilot exists"), std::string::npos);
+  EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
+  ::chmod("MAREK.PLT", 0644);
+}
+
+TEST(PilotFileTest, AFailedWriteIsReportedAndNothingAfterItIsWritten) {
+  const struct {
+    std::uint8_t status;
+    int writes_allowed;
+    const char* keys;
+    testing::Changes written;
+  } cases[] = {
+      {0, 2, "marek\ny\n2\n5\n\n7\n", {{0x2E1, 1}, {0x280, 1}}},                                 // a mission
+      {1, 0, "marek\n\n\n7\n", {}},                                                               // the correction
+      {0, 3, "marek\nn\n1\n12\n\n7\n", {{0x011, 6}, {0x00A, 1}, {0x00B, 1}}},                    // an office
+      {0, 1, "marek\nn\n6\ny\n\n7\n", {{0x280, 3}}},                                             // the credit
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    const Bytes before = pilot_bytes(c.status, 3, 11);
+    write_file("MAREK.PLT", before);
+    files::fail_writes_after_for_testing(c.writes_allowed);
+    EditorRun r = run_editor(c.keys);
+    files::fail_writes_after_for_testing(-1);
+    const std::string& log = r.t->transcript();
+    EXPECT_TRUE(r.finished) << c.keys;
+    EXPECT_TRUE(r.t->all_read()) << c.keys;
+    EXPECT_NE(log.find("*** MAREK.PLT could not be changed: "), std::string::npos) << c.keys;
+    EXPECT_EQ(log.find("your records have been corrected"), std::string::npos) << c.keys;
+    EXPECT_EQ(log.find("You have just been given credit"), std::string::npos) << c.keys;
+    EXPECT_TRUE(same_bytes(with_changes(before, c.written), read_file("MAREK.PLT"))) << c.keys;
+  }
+}
+
+TEST(PilotFileTest, LeavingClosesTheFileAndGivesBackTheWholeScreen) {
+  GameDir dir;
+  write_file("MAREK.PLT", pilot_bytes(0, 3, 12));
+  testing::TestConsole t("1\nmarek\nn\n7\n");
+  EXPECT_EQ(run_main_menu(t.con()), 0);
+  const Screen& s = t.screen();
+  EXPECT_EQ(s.window_top(), 1);
+  EXPECT_EQ(row_text(s, 2), pad(18) + "Pilot Records Correction Offices:") << "not cleared before the farewell";
+  const std::string farewell = pad(23) + "May the Force Be With You!";
+  EXPECT_EQ(row_text(s, 18), farewell);
+  EXPECT_EQ(row_colors(s, 18), in('P', farewell));
+}
+
+}  // namespace
+}  // namespace kestrane::pilots
