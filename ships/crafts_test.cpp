@@ -7,6 +7,7 @@
 
 #include "shell/console/input.h"
 #include "ships/craft_dialogue.h"
+#include "ships/workshop.h"
 #include "ships/ships_testing.h"
 #include "testing/test_console.h"
 
@@ -184,6 +185,16 @@ TEST(CraftsTest, FactoryListsWriteTheirBytesInOrderAndGoBackToTheShipMenuWithThe
     EXPECT_TRUE(v.open_after) << "the file stays open for the ship menu";
     EXPECT_EQ(v.writes, f.list);
     EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(f.list)), v.after));
+
+    // Through the workshop: the restore, the ship menu again, then leave.
+    const Bytes before = random_bytes(kFixtureSize, 150 + static_cast<std::uint32_t>(f.entry));
+    write_file("FLIGHT.OVL", before);
+    TestConsole t("\n" + std::to_string(f.entry) + "\ny\n\n10\n");
+    workshop(t.con());
+    EXPECT_TRUE(t.all_read());
+    EXPECT_EQ(count(t.transcript(), "Excuse me, but which ship"), 2u);
+    EXPECT_TRUE(same_bytes(with_changes(before, changes_of(f.list)), read_file("FLIGHT.OVL")));
+    EXPECT_EQ(testing::descriptors_on("FLIGHT.OVL"), 0);
   }
 }
 
