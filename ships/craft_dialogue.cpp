@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <span>
 
 #include "shell/console/routines.h"
@@ -109,11 +110,15 @@ constexpr Standard kStandard[] = {
     {StepId::kRearShield, true, false, -1, kRearShieldText, 0, 6, Table::kShield, true, nullptr},
 };
 
-const Standard& standard(StepId id) {
-  for (const Standard& s : kStandard)
-    if (s.id == id) return s;
-  return kStandard[0];  // every id but the completion has its row
+// One row per step id, in the order of the ids; the completion has none.
+constexpr bool rows_in_order() {
+  for (std::size_t i = 0; i < std::size(kStandard); ++i)
+    if (static_cast<std::size_t>(kStandard[i].id) != i) return false;
+  return std::size(kStandard) == static_cast<std::size_t>(StepId::kCompletion);
 }
+static_assert(rows_in_order());
+
+const Standard& standard(StepId id) { return kStandard[static_cast<std::size_t>(id)]; }
 
 template <std::size_t N>
 u8 at(const std::array<u8, N>& table, int i) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "shell/console/routines.h"
@@ -141,7 +142,8 @@ void workshop(Console& con) {
     }
     std::string name = fp.name(), why;
     if (!fp.close(&why)) {
-      trouble(con, "\n\r " + name + " could not be saved: " + why + ".\n\r The ships restored in this visit may be only partly changed.\n\r");
+      trouble(con, "\n\r " + name + " could not be saved: " + why +
+                       ".\n\r The ships restored in this visit may be only partly changed.\n\r");
       return;
     }
     con.clrscr();

@@ -193,6 +193,17 @@ TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOn
   EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
 }
 
+TEST(WorkshopTest, InputThatEndsInADialogueLeavesTheFileClosedWithWhatWasWritten) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 20);
+  write_file("FLIGHT.OVL", before);
+  Outcome r = run_workshop("\n5\nn\ny\n1\n");
+  EXPECT_TRUE(r.waiting);
+  EXPECT_EQ(r.writes, (Writes{{0x2BCEE, 0x12}}));
+  EXPECT_TRUE(same_bytes(with_changes(before, {{0x2BCEE, 0x12}}), read_file("FLIGHT.OVL")));
+  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+}
+
 TEST(WorkshopTest, LeaveClosesTheFileClearsTheScreenAndChangesNothing) {
   GameDir dir;
   const Bytes before = random_bytes(kFixtureSize, 5);
