@@ -300,6 +300,32 @@ void expect_completed(const Visit& v, const char* completion) {
   EXPECT_EQ(row_text(v.screen, 9), " (press the ENTER key to continue...)");
 }
 
+// The lines of the flight and defence prompts that name each craft's figures, as the
+// log shows them; an empty figure is a step the craft lacks.
+struct Figures {
+  const char *acceleration, *ktu, *speed, *roll, *pitch, *armour, *shield;
+};
+const Figures kFigures[] = {
+    {"12", "300", "100", "3", "2", "20", "50"}, {"8", "250", "80", "2", "1", "40", "75"},
+    {"16", "400", "120", "6", "4", "15", "50"}, {"15", "", "100", "4", "5", "15", "0"},
+    {"16", "", "110", "5", "6", "20", "0"},     {"10", "", "80", "5", "3", "50", "0"},
+    {"", "", "144", "", "7", "15", "50"},       {"12", "", "90", "", "", "50", "100"},
+};
+
+std::vector<std::string> figure_lines(const Figures& f) {
+  auto has = [](const char* figure) { return *figure != '\0'; };
+  std::vector<std::string> lines;
+  if (has(f.acceleration))
+    lines.push_back(std::string(" Enter the desired Acceleration Rate: (1-16 normal is ") + f.acceleration + ")  >>>");
+  if (has(f.ktu)) lines.push_back(std::string(" 6=350,  7=400,  8=450, 9=500 (") + f.ktu + " is normal)\n");
+  lines.push_back(std::string(" 5=120 MGLT,  6=144 MGLT,  (") + f.speed + " MGLT is normal)\n");
+  if (has(f.roll)) lines.push_back(std::string(" Enter the desired rate of roll: (1-6; normal is ") + f.roll + ")  >>>");
+  if (has(f.pitch)) lines.push_back(std::string(" Enter the desired rate of pitch: (1-7; normal is ") + f.pitch + ")  >>>");
+  lines.push_back(std::string(" 5=75 RU,  6=100 RU,  (") + f.armour + " RU is normal)\n");
+  for (int i = 0; i < 2; ++i) lines.push_back(std::string(" 5=200 SBD,  6=300 SBD,  (") + f.shield + " SBD is normal)\n");
+  return lines;
+}
+
 TEST(CraftsTest, EveryGroupAnsweredYesWritesThePatchMapInOrder) {
   for (const Dialogue& d : kEveryGroupYes) {
     SCOPED_TRACE("ship menu entry " + std::to_string(d.entry));
@@ -308,6 +334,19 @@ TEST(CraftsTest, EveryGroupAnsweredYesWritesThePatchMapInOrder) {
     expect_completed(v, d.completion);
     EXPECT_EQ(v.writes, d.writes);
     EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(d.writes)), v.after));
+
+    const Figures& f = kFigures[d.entry - 1];
+    std::size_t at = 0;
+    for (const std::string& line : figure_lines(f)) {
+      std::size_t found = v.log.find(line, at);
+      EXPECT_NE(found, std::string::npos) << "missing, or out of order: " << line;
+      if (found != std::string::npos) at = found + line.size();
+    }
+    EXPECT_EQ(count(v.log, "Acceleration Rate"), *f.acceleration ? 1u : 0u);
+    EXPECT_EQ(count(v.log, "KTU output"), *f.ktu ? 1u : 0u);
+    EXPECT_EQ(count(v.log, "rate of roll"), *f.roll ? 1u : 0u);
+    EXPECT_EQ(count(v.log, "rate of pitch"), *f.pitch ? 1u : 0u);
+    EXPECT_EQ(count(v.log, "Outside of limits"), 0u);
   }
 }
 
@@ -338,7 +377,9 @@ const Departure kDepartures[] = {
      "y\n2\ny\nn\n1\n0\nn\nn\nn\n",
      Writes{{0x2BA4E, 0x14}, {0x2BA4E, 0x16}, {0x2BA4F, 0x00}, {0x2BA56, 0x03}, {0x2BA57, 0x00}, {0x2BA5A, 0x04},
             {0x2BA5B, 0x00}, {0x2BA5E, 0x01}, {0x2BA5F, 0x00}, {0x2BA62, 0x18}, {0x2BA91, 0x00}, {0x2BA99, 0x00}},
-     {">>>2\n", "Convert lasers to Ion Cannon (total of 4 Ion Cannnon)? (Y/N)  >>>y\n", " All cannon coverted to Ion cannon!Convert Ion Cannon to lasers (total of 4 lase"}},
+     {">>>2\n", "Convert lasers to Ion Cannon (total of 4 Ion Cannnon)? (Y/N)  >>>y\n",
+      // no line end before the second question; the log wraps at the 80th column
+      " All cannon coverted to Ion cannon!Convert Ion Cannon to lasers (total of 4 lase"}},
     {"Y-Wing, ion cannon no, lasers yes: four orange lasers whatever the colour", 2, "y\n2\nn\ny\n2\n5\nn\nn\nn\n",
      Writes{{0x2BA4E, 0x14}, {0x2BA4E, 0x12}, {0x2BA4F, 0x00}, {0x2BA53, 0x00}, {0x2BA56, 0x03}, {0x2BA57, 0x00},
             {0x2BA5A, 0x04}, {0x2BA5B, 0x00}, {0x2BA5E, 0x00}, {0x2BA5F, 0x00}, {0x2BA62, 0x19}, {0x2BA91, 0x05},
@@ -379,7 +420,8 @@ const Departure kDepartures[] = {
     {"Assault Gunboat, ion cannon yes after green: 0x16 stays", 8, "y\n2\ny\n2\n1\nn\nn\nn\n",
      Writes{{0x2BEAE, 0x14}, {0x2BEAE, 0x16}, {0x2BEAF, 0x00}, {0x2BEB6, 0x03}, {0x2BEB7, 0x00}, {0x2BEBA, 0x04},
             {0x2BEBB, 0x00}, {0x2BEBE, 0x01}, {0x2BEBF, 0x00}, {0x2BEC2, 0x19}, {0x2BEF1, 0x01}, {0x2BEF9, 0x01}},
-     {">>>2\nConvert lasers to Ion Cannon (total of 4 Ion Cannnon)? (Y/N)  >>>y\n", " All cannon coverted to Ion cannon!",
+     {">>>2\nConvert lasers to Ion Cannon (total of 4 Ion Cannnon)? (Y/N)  >>>y\n",
+      " All cannon coverted to Ion cannon!",
       "\n Enter the type of Missile Launcher"}},
     {"Assault Gunboat, ion cannon no: no cannon byte", 8, "y\n1\nn\n1\n9\ny\n1\n9\nn\nn\n",
      Writes{{0x2BEAE, 0x12}, {0x2BEC2, 0x18}, {0x2BEF1, 0x09}, {0x2BEF9, 0x09}, {0x2BEC5, 0x06}, {0x2BEC7, 0x07},
@@ -451,10 +493,14 @@ struct Limit {
 const Limit kLimits[] = {
     {"laser colour", 1, 2, " Enter the color of Laser desired: (1-2)",
      [](const std::string& a) { return "y\n" + a + "1\n0\nn\nn\nn\n"; },
-     [](int v) { return Writes{{0x2B96E, std::uint8_t(v == 1 ? 0x12 : 0x14)}, {0x2B982, 0x18}, {0x2B9B1, 0}, {0x2B9B9, 0}}; }},
+     [](int v) {
+       return Writes{{0x2B96E, std::uint8_t(v == 1 ? 0x12 : 0x14)}, {0x2B982, 0x18}, {0x2B9B1, 0}, {0x2B9B9, 0}};
+     }},
     {"launcher type", 1, 2, " Enter the type of Missile Launcher desired: (1-2)",
      [](const std::string& a) { return "y\n1\n" + a + "0\nn\nn\nn\n"; },
-     [](int v) { return Writes{{0x2B96E, 0x12}, {0x2B982, std::uint8_t(v == 1 ? 0x18 : 0x19)}, {0x2B9B1, 0}, {0x2B9B9, 0}}; }},
+     [](int v) {
+       return Writes{{0x2B96E, 0x12}, {0x2B982, std::uint8_t(v == 1 ? 0x18 : 0x19)}, {0x2B9B1, 0}, {0x2B9B9, 0}};
+     }},
     {"launcher load", 0, 9, " Enter the number of Missiles you want in each launcher: (0-9)  >>>",
      [](const std::string& a) { return "y\n1\n1\n" + a + "n\nn\nn\n"; },
      [](int v) {
