@@ -1,7 +1,154 @@
 #include "ships/workshop.h"
 
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "shell/console/routines.h"
+#include "shell/files/game_files.h"
+#include "ships/craft_dialogue.h"
+#include "ships/craft_table.h"
+#include "ships/crafts.h"
+
 namespace kestrane::ships {
 
-void workshop(Console&) {}
+namespace {
+
+bool same_name(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// What stands under the name "flight.ovl" when it is no ordinary file; nothing when
+// nothing does. Nothing found is opened: a device or a pipe of that name must not be touched.
+std::optional<std::string> not_a_file() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(".", ec)) {
+    if (!same_name(e.path().filename().string(), "flight.ovl")) continue;
+    if (e.is_directory(ec)) return "it is a directory";
+    return "it is not an ordinary file";
+  }
+  return std::nullopt;
+}
+
+// Opens the overlay for update and makes sure it holds the whole craft table; otherwise
+// says why and leaves every file as it is.
+bool open_overlay(Console& con, files::GameFile& fp) {
+  std::optional<std::string> name = files::find("flight.ovl");
+  if (!name) {
+    std::optional<std::string> why = not_a_file();
+    std::optional<std::string> cd = files::find("bflight.ovl");
+    if (!why && cd) {
+      trouble(con, "\n\r " + *cd +
+                       " is the flight file of the CD edition of the game, which this\n\r"
+                       " workshop does not modify. Nothing was changed.\n\r");
+      return false;
+    }
+    trouble(con, "\n\r FLIGHT.OVL cannot be opened: " + why.value_or("there is no such file here") + ".\n\r");
+    return false;
+  }
+  std::string why;
+  if (!fp.open_update(*name, &why)) {
+    trouble(con, "\n\r " + *name + " cannot be opened for changes: " + why + ".\n\r");
+    return false;
+  }
+  std::optional<std::uint64_t> size = fp.size(&why);
+  if (!size) {
+    fp.close(nullptr);
+    trouble(con, "\n\r " + *name + " cannot be read: " + why + ".\n\r");
+    return false;
+  }
+  if (*size < kCraftTableEnd) {
+    fp.close(nullptr);
+    trouble(con, "\n\r " + *name + " is too short to hold the ship specifications (" + std::to_string(*size) +
+                     " bytes,\n\r the table ends at " + std::to_string(kCraftTableEnd) +
+                     "). Nothing was changed.\n\r");
+    return false;
+  }
+  return true;
+}
+
+void intro(Console& con) {
+  con.clrscr();
+  con.textcolor(9);
+  con.cputs("\n\n\n\n\n                    Cygnus Secret Flight Test Facility");
+  con.textcolor(4);
+  con.cputs("\n\n\r                 Tavrin, Head Engineer\n\n");
+  con.textcolor(15);
+  con.cputs("\n\n\n\n\r   Good day, sir...it looks like you're ready for changes to your ship!");
+  con.cputs("\n\r           Our engineers are ready to take your specifications.");
+  con.cputs("\n\n\n\n\n\n\r");
+  paused(con);
+}
+
+void ship_menu(Console& con) {
+  con.clrscr();
+  con.textcolor(12);
+  con.cputs("\n\r Excuse me, but which ship in the hangar should we modify?");
+  con.textcolor(9);
+  con.cputs("\n\n\n\r Please choose a number:");
+  con.cputs("\n\r (1)  X-Wing.");
+  con.cputs("\n\r (2)  Y-Wing.");
+  con.cputs("\n\r (3)  A-Wing.");
+  con.cputs("\n\r (4)  TIE Fighter.");
+  con.cputs("\n\r (5)  TIE Interceptor.");
+  con.cputs("\n\r (6)  TIE Bomber.");
+  con.cputs("\n\r (7)  Advanced TIE.");
+  con.cputs("\n\r (8)  Assault Gunboat.");
+  con.cputs("\n\r (9)  Return ALL ships to standard specifications.");
+  con.cputs("\n\r (10) Exit the Cygnus Secret Flight Test Facility.\n\n   >>>");
+}
+
+// Entry 9. The overlay is closed first, so that no earlier write can land after the
+// copy; the copy replaces it whole or not at all.
+void restore_all(Console& con, files::GameFile& fp) {
+  std::string overlay = fp.name();
+  fp.close(nullptr);
+  std::optional<std::string> pristine = files::find("flight.ori");
+  std::string why;
+  if (!pristine) {
+    trouble(con, "\n\r FLIGHT.ORI is not here, so the ships could not be returned to standard\n\r specifications. " +
+                     overlay + " was not changed.\n\r");
+    return;
+  }
+  if (!files::copy_atomic(*pristine, overlay, &why)) {
+    trouble(con, "\n\r The ships could not be returned to standard specifications:\n\r " + why + ". " + overlay +
+                     " was not changed.\n\r");
+    return;
+  }
+  con.clrscr();
+  con.cputs("\n\r All spacecraft have been returned to standard specifications.\n\n\n\n\r");
+  paused(con);
+}
+
+}  // namespace
+
+void workshop(Console& con) {
+  files::GameFile fp;
+  if (!open_overlay(con, fp)) return;
+  intro(con);
+  for (;;) {
+    int pickone = getchoice(con, [&] { ship_menu(con); }, 1, 10, ChoiceForm::kMenu);
+    if (pickone <= 8) {
+      if (craft_dialogue(con, fp, crafts()[static_cast<std::size_t>(pickone - 1)]) == DialogueEnd::kRestored) continue;
+      return;
+    }
+    if (pickone == 9) {
+      restore_all(con, fp);
+      return;
+    }
+    std::string name = fp.name(), why;
+    if (!fp.close(&why)) {
+      trouble(con, "\n\r " + name + " could not be saved: " + why +
+                       ".\n\r The ships restored in this visit may be only partly changed.\n\r");
+      return;
+    }
+    con.clrscr();
+    return;
+  }
+}
 
 }  // namespace kestrane::ships

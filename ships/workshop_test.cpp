@@ -1,0 +1,386 @@
+// The workshop around the craft dialogues: its screens, its menu, restore-all and
+// leave, and what it does with a FLIGHT.OVL it cannot or must not patch.
+
+#include "ships/workshop.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "shell/console/input.h"
+#include "shell/main_menu.h"
+#include "ships/ships_testing.h"
+#include "testing/test_console.h"
+
+namespace kestrane::ships {
+namespace {
+
+using kestrane::testing::dir_listing;
+using kestrane::testing::GameDir;
+using kestrane::testing::random_bytes;
+using kestrane::testing::read_file;
+using kestrane::testing::row_colors;
+using kestrane::testing::row_text;
+using kestrane::testing::same_bytes;
+using kestrane::testing::TestConsole;
+using kestrane::testing::with_changes;
+using kestrane::testing::write_file;
+using testing::Bytes;
+using testing::changes_of;
+using testing::descriptors_on;
+using testing::kFixtureSize;
+using testing::WriteLog;
+using testing::Writes;
+
+struct Outcome {
+  bool waiting = false;  // the keys ran out at a prompt
+  bool all_read = false;
+  Writes writes;
+  std::string log;
+  Screen screen;
+};
+
+Outcome run_workshop(const std::string& keys, int fail_after = -1) {
+  Outcome r;
+  TestConsole t(keys);
+  {
+    WriteLog log;
+    files::fail_writes_after_for_testing(fail_after);
+    try {
+      workshop(t.con());
+    } catch (const InputEnded&) {
+      r.waiting = true;
+    }
+    r.writes = log.writes();
+  }
+  r.all_read = t.all_read();
+  r.log = t.transcript();
+  r.screen = t.screen();
+  return r;
+}
+
+std::string in(char color, const std::string& text) {
+  std::string colors;
+  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
+  colors.erase(colors.find_last_not_of('.') + 1);
+  return colors;
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+struct Row {
+  int y;
+  std::string text, colors;
+};
+
+// Every row of the screen: those listed with their text and colours, the others empty.
+void expect_rows(const Screen& s, const std::vector<Row>& rows) {
+  for (int y = 1; y <= kRows; ++y) {
+    auto r = std::find_if(rows.begin(), rows.end(), [&](const Row& e) { return e.y == y; });
+    EXPECT_EQ(row_text(s, y), r == rows.end() ? "" : r->text) << "row " << y;
+    EXPECT_EQ(row_colors(s, y), r == rows.end() ? "" : r->colors) << "row " << y;
+  }
+}
+
+Row plain(int y, char color, const std::string& text) { return {y, text, in(color, text)}; }
+
+const std::string kPause = " (press the ENTER key to continue...)";
+
+void expect_ship_menu(const Screen& s) {
+  const char* entries[] = {" (1)  X-Wing.", " (2)  Y-Wing.", " (3)  A-Wing.", " (4)  TIE Fighter.",
+                           " (5)  TIE Interceptor.", " (6)  TIE Bomber.", " (7)  Advanced TIE.",
+                           " (8)  Assault Gunboat.", " (9)  Return ALL ships to standard specifications.",
+                           " (10) Exit the Cygnus Secret Flight Test Facility."};
+  std::vector<Row> rows = {plain(2, 'c', " Excuse me, but which ship in the hangar should we modify?"),
+                           plain(5, '9', " Please choose a number:"), plain(17, '9', pad(53) + ">>>")};
+  for (int i = 0; i < 10; ++i) rows.push_back(plain(6 + i, '9', entries[i]));
+  expect_rows(s, rows);
+  EXPECT_EQ(s.cursor_x(), 57);
+  EXPECT_EQ(s.cursor_y(), 17);
+}
+
+TEST(WorkshopTest, TheIntroCellByCell) {
+  GameDir dir;
+  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 1));
+  Outcome r = run_workshop("");
+  EXPECT_TRUE(r.waiting) << "waits at the Enter pause";
+  expect_rows(r.screen, {plain(6, '9', pad(20) + "Cygnus Secret Flight Test Facility"),
+                         plain(8, '4', pad(17) + "Tavrin, Head Engineer"),
+                         plain(14, 'f', "   Good day, sir...it looks like you're ready for changes to your ship!"),
+                         plain(15, 'f', pad(11) + "Our engineers are ready to take your specifications."),
+                         plain(23, '7', kPause)});
+}
+
+TEST(WorkshopTest, TheShipMenuCellByCell) {
+  GameDir dir;
+  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 1));
+  Outcome r = run_workshop("\n");
+  EXPECT_TRUE(r.waiting);
+  expect_ship_menu(r.screen);
+}
+
+TEST(WorkshopTest, AnswersOutsideTheShipMenuPauseAndShowTheMenuAgainWithoutTheIntro) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 2);
+  write_file("FLIGHT.OVL", before);
+  Outcome r = run_workshop("\n0\n\n11\n\nten\n\n");
+  EXPECT_TRUE(r.waiting);
+  EXPECT_TRUE(r.all_read);
+  for (const char* answer : {"0", "11", "ten"})
+    EXPECT_NE(r.log.find(std::string(">>>") + answer + "\nOutside of limits!  Enter again.\n\n" + kPause),
+              std::string::npos)
+        << answer << "\n" << r.log;
+  EXPECT_EQ(count(r.log, "Good day, sir"), 1u);
+  EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 4u);
+  expect_ship_menu(r.screen);
+  EXPECT_TRUE(r.writes.empty());
+  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
+}
+
+TEST(WorkshopTest, TheXWingWeaponPromptsCellByCell) {
+  GameDir dir;
+  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 3));
+  Outcome r = run_workshop("\n1\nn\ny\n2\n1\n4\ny\n2\n");
+  EXPECT_TRUE(r.waiting) << "waits at the second launcher's load";
+  const std::string launcher = " Enter the type of Missile Launcher desired: (1-2)",
+                    kinds = " 1=Proton Torpedo,  2=Concussion Missile",
+                    load = " Enter the number of Missiles you want in each launcher: (0-9)  >>>";
+  expect_rows(r.screen, {
+                            {1, " Change Weapons Configuration? (Y/N)  >>>y",
+                             in('e', " Change Weapons Configuration? (Y/N)  >>>") + "f"},
+                            plain(3, 'e', " Enter the color of Laser desired: (1-2)"),
+                            {4, " 1=Orange   2=Green", ".eecccccc...ee22222"},
+                            {5, pad(24) + ">>>2", std::string(24, '.') + "eeef"},
+                            plain(7, 'e', launcher),
+                            plain(8, 'e', kinds),
+                            {9, pad(45) + ">>>1", std::string(45, '.') + "eeef"},
+                            {11, load + "4", in('e', load) + "f"},
+                            {13, " Add a second missile launcher? (Y/N)  >>>y",
+                             in('e', " Add a second missile launcher? (Y/N)  >>>") + "f"},
+                            plain(15, 'e', launcher),
+                            plain(16, 'e', kinds),
+                            {17, pad(45) + ">>>2", std::string(45, '.') + "eeef"},
+                            plain(19, 'e', load),
+                        });
+  EXPECT_EQ(r.screen.cursor_x(), 68);
+  EXPECT_EQ(r.screen.cursor_y(), 19);
+}
+
+TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOnce) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 4);
+  write_file("FLIGHT.OVL", before);
+  // X-Wing factory restore, then the A-Wing's weapons with launcher 1 load 7.
+  Outcome r = run_workshop("\n1\ny\n\n3\nn\ny\n1\n2\n7\nn\nn\nn\n\n");
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read);
+  EXPECT_EQ(r.writes.size(), 28u + 4u);
+  const Writes a_wing(r.writes.end() - 4, r.writes.end());
+  EXPECT_EQ(a_wing, (Writes{{0x2BB2E, 0x12}, {0x2BB42, 0x19}, {0x2BB61, 0x07}, {0x2BB69, 0x07}}));
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(r.writes)), read_file("FLIGHT.OVL")));
+  EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 2u);
+  EXPECT_NE(r.log.find("Your custom-built A-Wing is ready to fly."), std::string::npos);
+  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+}
+
+TEST(WorkshopTest, InputThatEndsInADialogueLeavesTheFileClosedWithWhatWasWritten) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 20);
+  write_file("FLIGHT.OVL", before);
+  Outcome r = run_workshop("\n5\nn\ny\n1\n");
+  EXPECT_TRUE(r.waiting);
+  EXPECT_EQ(r.writes, (Writes{{0x2BCEE, 0x12}}));
+  EXPECT_TRUE(same_bytes(with_changes(before, {{0x2BCEE, 0x12}}), read_file("FLIGHT.OVL")));
+  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+}
+
+TEST(WorkshopTest, LeaveClosesTheFileClearsTheScreenAndChangesNothing) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 5);
+  write_file("FLIGHT.OVL", before);
+  Outcome r = run_workshop("\n10\n");
+  EXPECT_FALSE(r.waiting);
+  expect_rows(r.screen, {});
+  EXPECT_TRUE(r.writes.empty());
+  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
+  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+}
+
+TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
+  GameDir dir;
+  const Bytes pristine = random_bytes(kFixtureSize + 77, 6);
+  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 7));
+  write_file("FLIGHT.ORI", pristine);
+  Outcome r = run_workshop("\n2\ny\n\n9\n\n");
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read);
+  EXPECT_EQ(r.writes.size(), 40u) << "the Y-Wing's factory list went in first";
+  EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.OVL")));
+  EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.ORI")));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+  expect_rows(r.screen, {plain(2, '9', " All spacecraft have been returned to standard specifications."),
+                         plain(8, '9', kPause)});
+  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+}
+
+TEST(WorkshopTest, RestoreAllFindsBothFilesWhateverTheCaseOfTheirNames) {
+  GameDir dir;
+  const Bytes pristine = random_bytes(kFixtureSize, 8);
+  write_file("flight.ovl", random_bytes(kFixtureSize, 9));
+  write_file("Flight.Ori", pristine);
+  Outcome r = run_workshop("\n9\n\n");
+  EXPECT_TRUE(same_bytes(pristine, read_file("flight.ovl")));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"Flight.Ori", "flight.ovl"}));
+  EXPECT_NE(r.log.find("All spacecraft have been returned"), std::string::npos);
+}
+
+TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 10);
+  write_file("FLIGHT.OVL", before);
+  Outcome r = run_workshop("\n9\n\n");
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read) << "one pause, then back to the main menu";
+  EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
+  expect_rows(r.screen, {plain(2, 'c', " FLIGHT.ORI is not here, so the ships could not be returned to standard"),
+                         plain(3, 'c', " specifications. FLIGHT.OVL was not changed."), plain(6, '9', kPause)});
+  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
+  EXPECT_EQ(dir_listing(), std::vector<std::string>{"FLIGHT.OVL"});
+}
+
+TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 11);
+  write_file("FLIGHT.OVL", before);
+  write_file("FLIGHT.ORI", random_bytes(kFixtureSize, 12));
+  Outcome r = run_workshop("\n9\n\n", 0);
+  EXPECT_TRUE(r.all_read);
+  EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
+  EXPECT_EQ(row_text(r.screen, 2), " The ships could not be returned to standard specifications:");
+  EXPECT_EQ(row_text(r.screen, 3), " FLIGHT.OVL: input/output error. FLIGHT.OVL was not changed.");
+  EXPECT_EQ(row_colors(r.screen, 3), in('c', row_text(r.screen, 3)));
+  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"})) << "no temporary file is left";
+}
+
+// A FLIGHT.OVL the workshop cannot or must not patch: a message, one pause, back to
+// the main menu, and every file as it was.
+void expect_refused(const std::vector<std::string>& message) {
+  Outcome r = run_workshop("\n");
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read);
+  EXPECT_EQ(r.log.find("Good day, sir"), std::string::npos) << "no intro";
+  std::vector<Row> rows;
+  for (std::size_t i = 0; i < message.size(); ++i) rows.push_back(plain(2 + static_cast<int>(i), 'c', message[i]));
+  rows.push_back(plain(static_cast<int>(message.size()) + 4, '7', kPause));
+  expect_rows(r.screen, rows);
+  EXPECT_TRUE(r.writes.empty());
+}
+
+TEST(WorkshopTest, AMissingOverlayIsReported) {
+  GameDir dir;
+  expect_refused({" FLIGHT.OVL cannot be opened: there is no such file here."});
+  EXPECT_TRUE(dir_listing().empty()) << "no file is created";
+}
+
+TEST(WorkshopTest, ADirectoryNamedLikeTheOverlayIsReported) {
+  GameDir dir;
+  std::filesystem::create_directory("flight.ovl");
+  expect_refused({" FLIGHT.OVL cannot be opened: it is a directory."});
+  EXPECT_EQ(dir_listing(), std::vector<std::string>{"flight.ovl"});
+}
+
+TEST(WorkshopTest, AReadOnlyOverlayIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 13);
+  write_file("FLIGHT.OVL", before);
+  ::chmod("FLIGHT.OVL", 0444);
+  expect_refused({" FLIGHT.OVL cannot be opened for changes: permission denied."});
+  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
+}
+
+TEST(WorkshopTest, TheCdEditionsFlightFileIsNamedAndLeftAlone) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 14);
+  write_file("BFLIGHT.OVL", before);
+  expect_refused({" BFLIGHT.OVL is the flight file of the CD edition of the game, which this",
+                  " workshop does not modify. Nothing was changed."});
+  EXPECT_TRUE(same_bytes(before, read_file("BFLIGHT.OVL")));
+  EXPECT_EQ(dir_listing(), std::vector<std::string>{"BFLIGHT.OVL"});
+}
+
+TEST(WorkshopTest, AnOverlayThatEndsBeforeTheCraftTableIsRefusedNotLengthened) {
+  GameDir dir;
+  const Bytes before = random_bytes(0x2C7FF, 15);
+  write_file("FLIGHT.OVL", before);
+  expect_refused({" FLIGHT.OVL is too short to hold the ship specifications (182271 bytes,",
+                  " the table ends at 182272). Nothing was changed."});
+  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
+
+  write_file("FLIGHT.OVL", random_bytes(0x2C800, 16));
+  Outcome r = run_workshop("");
+  EXPECT_NE(r.log.find("Good day, sir"), std::string::npos) << "exactly the table's end is enough";
+}
+
+TEST(WorkshopTest, AFailedWriteIsReportedInsteadOfReadyToFlyAndEndsTheVisit) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 17);
+  write_file("FLIGHT.OVL", before);
+  // The fourth write, the first load's second mount record, fails.
+  Outcome r = run_workshop("\n1\nn\ny\n2\n1\n4\n\n", 3);
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read) << "no more prompts after the failure: one pause, back to the main menu";
+  const Writes done = {{0x2B96E, 0x14}, {0x2B982, 0x18}, {0x2B9B1, 0x04}};
+  EXPECT_EQ(r.writes, done);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(done)), read_file("FLIGHT.OVL")));
+  EXPECT_EQ(r.log.find("ready to fly"), std::string::npos);
+  expect_rows(r.screen, {plain(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
+                         plain(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."),
+                         plain(6, 'e', kPause)});
+  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+}
+
+TEST(WorkshopTest, AFailedFactoryRestoreGoesBackToTheMainMenuNotTheShipMenu) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 18);
+  write_file("FLIGHT.OVL", before);
+  Outcome r = run_workshop("\n6\ny\n\n", 5);
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read);
+  EXPECT_EQ(r.writes.size(), 5u);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(r.writes)), read_file("FLIGHT.OVL")));
+  EXPECT_EQ(r.log.find("has been returned"), std::string::npos);
+  EXPECT_EQ(row_text(r.screen, 2), " Writing to FLIGHT.OVL at offset 0x2BDE3 failed: input/output error.");
+}
+
+TEST(WorkshopTest, MainMenuChoiceTwoRunsTheWorkshopAndComesBackToTheMainMenu) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 19);
+  write_file("FLIGHT.OVL", before);
+  TestConsole t("2\n\n8\nn\nn\ny\n12\n2\nn\n\n2\n\n10\n5\n");
+  WriteLog log;
+  EXPECT_EQ(run_main_menu(t.con()), 0);
+  EXPECT_TRUE(t.all_read());
+  const std::string& transcript = t.transcript();
+  EXPECT_EQ(count(transcript, "(5) Exit."), 3u);
+  EXPECT_EQ(count(transcript, "Good day, sir"), 2u) << "each entry shows the intro";
+  EXPECT_NE(transcript.find("Your custom-built Assault Gunboat is ready to fly."), std::string::npos);
+  EXPECT_NE(transcript.find("May the Force Be With You!"), std::string::npos);
+  const Writes expected = {{0x2BE95, 0x0C}, {0x2BE93, 0xC8}, {0x2BE94, 0x00}};
+  EXPECT_EQ(log.writes(), expected);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("FLIGHT.OVL")));
+}
+
+}  // namespace
+}  // namespace kestrane::ships
