@@ -14,6 +14,7 @@
 namespace kestrane::designs {
 namespace {
 
+using testing::in;
 using testing::Bytes;
 using testing::GameDir;
 using testing::random_bytes;
@@ -31,13 +32,6 @@ Bytes design_with(std::uint32_t seed, const std::string& description) {
   d.insert(d.end(), description.begin(), description.end());
   d.resize(3872, 0);
   return d;
-}
-
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
 }
 
 // One row of the listing: number and name from column 3, the description from column 20.

@@ -13,6 +13,7 @@
 namespace kestrane::designs {
 namespace {
 
+using testing::in;
 using testing::Bytes;
 using testing::dir_listing;
 using testing::GameDir;
@@ -51,13 +52,6 @@ std::vector<std::string> with(std::vector<std::string> names, const std::string&
 }
 
 // The colours row_colors shows for `text` written in one colour.
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
-
 TEST(ModuleTest, OptionsMenuAndExitOpeningNothing) {
   GameDir dir;
   const Bytes overlay = random_bytes(kOverlaySize, 1);

@@ -15,6 +15,8 @@
 
 namespace kestrane::pilots {
 
+using testing::in;
+
 /// The size of a pilot file as the game writes it.
 inline constexpr std::size_t kPilotSize = 1706;
 
@@ -57,13 +59,6 @@ inline testing::Changes changes_of(const std::vector<files::WriteRecord>& writes
 }
 
 /// The colours row_colors shows for `text` written in one colour.
-inline std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
-
 /// `n` spaces.
 inline std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 

@@ -10,6 +10,7 @@
 namespace kestrane {
 namespace {
 
+using testing::in;
 using testing::row_colors;
 using testing::row_text;
 using testing::run;
@@ -22,13 +23,6 @@ std::string star_colors() {
 }
 
 // The colours row_colors shows for `text` written in one colour.
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
-
 // Rows of the title and the menu, text and the colour of every character shown.
 void expect_main_menu(const Screen& s) {
   auto pad = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };

@@ -23,6 +23,8 @@ using kestrane::testing::same_bytes;
 using kestrane::testing::TestConsole;
 using kestrane::testing::with_changes;
 using kestrane::testing::write_file;
+using testing::count;
+using testing::in;
 using testing::Bytes;
 using testing::changes_of;
 using testing::kFixtureSize;
@@ -64,19 +66,6 @@ Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int 
   v.log = t.transcript();
   v.screen = t.screen();
   return v;
-}
-
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 Writes zeros(std::initializer_list<std::uint32_t> offsets) {
@@ -192,7 +181,7 @@ TEST(CraftsTest, FactoryListsWriteTheirBytesInOrderAndGoBackToTheShipMenuWithThe
     TestConsole t("\n" + std::to_string(f.entry) + "\ny\n\n10\n");
     workshop(t.con());
     EXPECT_TRUE(t.all_read());
-    EXPECT_EQ(count(t.transcript(), "Excuse me, but which ship"), 2u);
+    EXPECT_EQ(count(t.transcript(), "Excuse me, but which ship"), 2);
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(f.list)), read_file("FLIGHT.OVL")));
     EXPECT_EQ(testing::descriptors_on("FLIGHT.OVL"), 0);
   }
@@ -342,11 +331,11 @@ TEST(CraftsTest, EveryGroupAnsweredYesWritesThePatchMapInOrder) {
       EXPECT_NE(found, std::string::npos) << "missing, or out of order: " << line;
       if (found != std::string::npos) at = found + line.size();
     }
-    EXPECT_EQ(count(v.log, "Acceleration Rate"), *f.acceleration ? 1u : 0u);
-    EXPECT_EQ(count(v.log, "KTU output"), *f.ktu ? 1u : 0u);
-    EXPECT_EQ(count(v.log, "rate of roll"), *f.roll ? 1u : 0u);
-    EXPECT_EQ(count(v.log, "rate of pitch"), *f.pitch ? 1u : 0u);
-    EXPECT_EQ(count(v.log, "Outside of limits"), 0u);
+    EXPECT_EQ(count(v.log, "Acceleration Rate"), *f.acceleration ? 1 : 0);
+    EXPECT_EQ(count(v.log, "KTU output"), *f.ktu ? 1 : 0);
+    EXPECT_EQ(count(v.log, "rate of roll"), *f.roll ? 1 : 0);
+    EXPECT_EQ(count(v.log, "rate of pitch"), *f.pitch ? 1 : 0);
+    EXPECT_EQ(count(v.log, "Outside of limits"), 0);
   }
 }
 
@@ -358,7 +347,7 @@ TEST(CraftsTest, EveryGroupDeclinedWritesNothingAndStillCompletes) {
     expect_completed(v, d.completion);
     EXPECT_TRUE(v.writes.empty());
     EXPECT_TRUE(same_bytes(v.before, v.after));
-    EXPECT_EQ(count(v.log, "(Y/N)"), 4u);
+    EXPECT_EQ(count(v.log, "(Y/N)"), 4);
   }
 }
 
@@ -564,7 +553,7 @@ TEST(CraftsTest, EachKindOfStepAcceptsBothLimitsAndAsksTheWholePromptAgainOneBey
       std::string again = ">>>" + std::to_string(rejected) + "\nOutside of limits!  Enter again.\n" + l.first_line;
       EXPECT_NE(v.log.find(again), std::string::npos) << v.log;
       EXPECT_EQ(v.log.find("(press the ENTER key"), v.log.find("(press the ENTER key to continue...)"));
-      EXPECT_EQ(count(v.log, "(press the ENTER key"), 1u) << "only the completion pauses";
+      EXPECT_EQ(count(v.log, "(press the ENTER key"), 1) << "only the completion pauses";
     }
   }
 }
@@ -577,7 +566,7 @@ TEST(CraftsTest, AdvancedTiePitchRejectsZeroEightAndLettersAndTakesSeven) {
   const Writes expected = {{0x2C753, 0xE1}, {0x2C754, 0x00}, {0x2C760, 0x32}};
   EXPECT_EQ(v.writes, expected);
   EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(expected)), v.after));
-  EXPECT_EQ(count(v.log, "Outside of limits!  Enter again."), 3u) << "the 5 after the letters is dropped with them";
+  EXPECT_EQ(count(v.log, "Outside of limits!  Enter again."), 3) << "the 5 after the letters is dropped with them";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "shell/files/game_files.h"
 #include "testing/game_dir.h"
+#include "testing/test_console.h"
+#include "testing/write_log.h"
 
 namespace kestrane::ships::testing {
 
@@ -27,22 +29,9 @@ inline Changes changes_of(const Writes& writes) {
   return c;
 }
 
-/// Records every single-byte write while it lives, and lets no failure set up by a
-/// test outlive it.
-class WriteLog {
- public:
-  WriteLog() { files::record_writes_for_testing(&writes_); }
-  ~WriteLog() {
-    files::record_writes_for_testing(nullptr);
-    files::fail_writes_after_for_testing(-1);
-  }
-  WriteLog(const WriteLog&) = delete;
-  WriteLog& operator=(const WriteLog&) = delete;
-  const Writes& writes() const { return writes_; }
-
- private:
-  Writes writes_;
-};
+using kestrane::testing::count;
+using kestrane::testing::in;
+using kestrane::testing::WriteLog;
 
 /// How many descriptors of this process are open on file `name` of the current directory.
 inline int descriptors_on(const std::string& name) {

@@ -29,6 +29,8 @@ using kestrane::testing::same_bytes;
 using kestrane::testing::TestConsole;
 using kestrane::testing::with_changes;
 using kestrane::testing::write_file;
+using testing::count;
+using testing::in;
 using testing::Bytes;
 using testing::changes_of;
 using testing::descriptors_on;
@@ -61,19 +63,6 @@ Outcome run_workshop(const std::string& keys, int fail_after = -1) {
   r.log = t.transcript();
   r.screen = t.screen();
   return r;
-}
-
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -140,8 +129,8 @@ TEST(WorkshopTest, AnswersOutsideTheShipMenuPauseAndShowTheMenuAgainWithoutTheIn
     EXPECT_NE(r.log.find(std::string(">>>") + answer + "\nOutside of limits!  Enter again.\n\n" + kPause),
               std::string::npos)
         << answer << "\n" << r.log;
-  EXPECT_EQ(count(r.log, "Good day, sir"), 1u);
-  EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 4u);
+  EXPECT_EQ(count(r.log, "Good day, sir"), 1);
+  EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 4);
   expect_ship_menu(r.screen);
   EXPECT_TRUE(r.writes.empty());
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
@@ -188,7 +177,7 @@ TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOn
   const Writes a_wing(r.writes.end() - 4, r.writes.end());
   EXPECT_EQ(a_wing, (Writes{{0x2BB2E, 0x12}, {0x2BB42, 0x19}, {0x2BB61, 0x07}, {0x2BB69, 0x07}}));
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(r.writes)), read_file("FLIGHT.OVL")));
-  EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 2u);
+  EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 2);
   EXPECT_NE(r.log.find("Your custom-built A-Wing is ready to fly."), std::string::npos);
   EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
 }
@@ -373,8 +362,8 @@ TEST(WorkshopTest, MainMenuChoiceTwoRunsTheWorkshopAndComesBackToTheMainMenu) {
   EXPECT_EQ(run_main_menu(t.con()), 0);
   EXPECT_TRUE(t.all_read());
   const std::string& transcript = t.transcript();
-  EXPECT_EQ(count(transcript, "(5) Exit."), 3u);
-  EXPECT_EQ(count(transcript, "Good day, sir"), 2u) << "each entry shows the intro";
+  EXPECT_EQ(count(transcript, "(5) Exit."), 3);
+  EXPECT_EQ(count(transcript, "Good day, sir"), 2) << "each entry shows the intro";
   EXPECT_NE(transcript.find("Your custom-built Assault Gunboat is ready to fly."), std::string::npos);
   EXPECT_NE(transcript.find("May the Force Be With You!"), std::string::npos);
   const Writes expected = {{0x2BE95, 0x0C}, {0x2BE93, 0xC8}, {0x2BE94, 0x00}};

@@ -12,10 +12,13 @@
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
+#include "testing/write_log.h"
 
 namespace kestrane::spectrum {
 namespace {
 
+using testing::in;
+using testing::WriteLog;
 using testing::Bytes;
 using testing::Changes;
 using testing::dir_listing;
@@ -32,19 +35,6 @@ using testing::write_file;
 
 const std::string kPause = " (press the ENTER key to continue...)";
 
-// Every byte the workshop stores, in the order it stores them.
-class WriteLog {
- public:
-  WriteLog() { files::record_writes_for_testing(&log_); }
-  ~WriteLog() {
-    files::record_writes_for_testing(nullptr);
-    files::fail_writes_after_for_testing(-1);
-  }
-  const std::vector<files::WriteRecord>& records() const { return log_; }
-
- private:
-  std::vector<files::WriteRecord> log_;
-};
 
 // A game directory with a random VGA.PAC of a full palette's size and a different VGA.ORI.
 struct Palette {
@@ -111,7 +101,7 @@ TEST(SpectrumTest, EachWeaponRangeTakesItsColourInAscendingSingleByteWrites) {
       visit("\n" + std::to_string(c.range) + "\n" + std::to_string(colour) + "\n");
       const auto& shades = kShades[colour - 1];
       auto expected = run_of(c.offset, std::vector<int>(shades.begin(), shades.begin() + c.bytes));
-      EXPECT_EQ(log.records(), expected);
+      EXPECT_EQ(log.writes(), expected);
       EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
       EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
       EXPECT_EQ(dir_listing(), listing);
@@ -153,7 +143,7 @@ TEST(SpectrumTest, EachEnvironmentRewritesTheBackdropAndTheEightColoursAfterIt) 
     std::vector<int> bytes = c.backdrop;
     bytes.insert(bytes.end(), c.after.begin(), c.after.end());
     auto expected = run_of(0x225, bytes);
-    EXPECT_EQ(log.records(), expected);
+    EXPECT_EQ(log.writes(), expected);
     EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
     EXPECT_EQ(dir_listing(), listing);
   }
@@ -191,7 +181,7 @@ TEST(SpectrumTest, OutOfRangeAnswersPauseAndShowTheSameMenuAgainWritingNothing) 
               std::string::npos)
         << again.transcript();
     EXPECT_EQ(screen_text(again.screen()), screen_text(first.screen())) << "the same menu from a clear screen";
-    EXPECT_TRUE(log.records().empty());
+    EXPECT_TRUE(log.writes().empty());
     EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
     EXPECT_EQ(dir_listing(), listing);
   }
@@ -202,7 +192,7 @@ TEST(SpectrumTest, ExitChangesNothing) {
   auto listing = dir_listing();
   WriteLog log;
   visit("\n6\n");
-  EXPECT_TRUE(log.records().empty());
+  EXPECT_TRUE(log.writes().empty());
   EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
   EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
   EXPECT_EQ(dir_listing(), listing);
@@ -296,7 +286,7 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
     TestConsole enter("\n");
     spectrum(enter.con());
     EXPECT_TRUE(enter.all_read());
-    EXPECT_TRUE(log.records().empty());
+    EXPECT_TRUE(log.writes().empty());
     EXPECT_EQ(dir_listing(), listing);
     EXPECT_TRUE(same_bytes(ori, read_file("VGA.ORI")));
     EXPECT_TRUE(same_bytes(pac, contents()));
@@ -315,18 +305,11 @@ TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
             std::string::npos)
       << t.transcript();
   auto written = run_of(0x180, {58, 63, 11, 37, 60});
-  EXPECT_EQ(log.records(), written);
+  EXPECT_EQ(log.writes(), written);
   EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
 }
 
 // The colours row_colors shows for `text` written in one colour.
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
-
 struct Row {
   int row;
   std::string text;

@@ -50,4 +50,17 @@ std::string screen_text(const Screen& screen) {
 
 std::string run(char digit, std::size_t count) { return std::string(count, digit); }
 
+std::string in(char digit, std::string_view text) {
+  std::string colors;
+  for (char ch : text) colors.push_back(ch == ' ' ? '.' : digit);
+  colors.erase(colors.find_last_not_of('.') + 1);
+  return colors;
+}
+
+int count(std::string_view text, std::string_view part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 }  // namespace kestrane::testing

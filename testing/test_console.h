@@ -62,5 +62,9 @@ std::string row_colors(const Screen& screen, int y);
 std::string screen_text(const Screen& screen);
 /// `count` copies of `digit`: a run of one colour, for building row_colors literals.
 std::string run(char digit, std::size_t count);
+/// What row_colors shows for `text` written in the one colour `digit`.
+std::string in(char digit, std::string_view text);
+/// How many times `part` stands in `text`.
+int count(std::string_view text, std::string_view part);
 
 }  // namespace kestrane::testing

@@ -6,17 +6,11 @@
 
 #include "shell/files/game_files.h"
 #include "testing/game_dir.h"
+#include "testing/test_console.h"
 #include "tests/tmux_session.h"
 
 namespace kestrane::testing {
 namespace {
-
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
 
 Bytes design_with(std::uint32_t seed, const std::string& description) {
   Bytes d = random_bytes(3808, seed);

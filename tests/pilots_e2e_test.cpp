@@ -4,17 +4,11 @@
 
 #include "shell/files/game_files.h"
 #include "testing/game_dir.h"
+#include "testing/test_console.h"
 #include "tests/tmux_session.h"
 
 namespace kestrane::testing {
 namespace {
-
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
 
 Bytes pilot(std::uint8_t status, std::uint8_t rank, std::uint32_t seed) {
   Bytes b = random_bytes(1706, seed);

@@ -8,17 +8,11 @@
 #include <sstream>
 
 #include "testing/game_dir.h"
+#include "testing/test_console.h"
 #include "tests/tmux_session.h"
 
 namespace kestrane::testing {
 namespace {
-
-std::string in(char color, const std::string& text) {
-  std::string colors;
-  for (char ch : text) colors.push_back(ch == ' ' ? '.' : color);
-  colors.erase(colors.find_last_not_of('.') + 1);
-  return colors;
-}
 
 TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
   GameDir dir;

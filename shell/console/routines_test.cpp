@@ -7,18 +7,13 @@
 namespace kestrane {
 namespace {
 
+using testing::count;
 using testing::row_colors;
 using testing::row_text;
 using testing::TestConsole;
 
 int ask(TestConsole& t, int lower, int upper, ChoiceForm form = ChoiceForm::kDialogue) {
   return getchoice(t.con(), [&] { t.con().cputs("\n\r>>>"); }, lower, upper, form);
-}
-
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 TEST(GetchoiceTest, LimitsAreInclusive) {
