@@ -1,0 +1,64 @@
+// The demo game directory that `make run` starts Kestrane in.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "testing/game_dir.h"
+#include "tests/tmux_session.h"
+
+namespace kestrane::testing {
+namespace {
+
+TEST(DemoDirectory, HoldsStandInsOfTheGamesSizesAndLayout) {
+  GameDir dir;
+  ASSERT_EQ(std::system((demo_binary() + " demo").c_str()), 0);
+  std::filesystem::current_path("demo");
+  const struct {
+    const char* name;
+    std::uintmax_t size;
+  } expected[] = {{"DRAYNE.PLT", 1706}, {"FLEET.KVD", 3872},  {"FLIGHT.ORI", 0x2C800}, {"FLIGHT.OVL", 0x2C800},
+                  {"MAREK.PLT", 1706},  {"VGA.ORI", 768},     {"VGA.PAC", 768},        {"VOSS.PLT", 1706}};
+  std::vector<std::string> names;
+  for (const auto& e : expected) {
+    names.push_back(e.name);
+    EXPECT_EQ(std::filesystem::file_size(e.name), e.size) << e.name;
+  }
+  EXPECT_EQ(dir_listing(), names);
+
+  Bytes overlay = read_file("FLIGHT.OVL");
+  EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.ORI")));
+  EXPECT_EQ(overlay[0x2B96E], 0x12) << "the X-Wing's orange lasers";
+  EXPECT_EQ(overlay[0x2BBF5], 0x0F) << "the TIE Fighter's acceleration";
+  EXPECT_EQ(overlay[0x100], 0x00) << "outside the craft table, zero";
+  Bytes fleet = read_file("FLEET.KVD");
+  EXPECT_TRUE(same_bytes(Bytes(overlay.begin() + 0x2B920, overlay.end()), Bytes(fleet.begin(), fleet.begin() + 3808)));
+
+  Bytes palette = read_file("VGA.PAC");
+  EXPECT_EQ(Bytes(palette.begin() + 0x180, palette.begin() + 0x183), (Bytes{58, 63, 11})) << "green Empire lasers";
+  EXPECT_EQ(Bytes(palette.begin() + 0x18F, palette.begin() + 0x192), (Bytes{58, 38, 0})) << "orange Rebel lasers";
+  EXPECT_EQ(Bytes(palette.begin() + 0x19E, palette.begin() + 0x1A1), (Bytes{44, 60, 63})) << "blue ion cannon";
+  EXPECT_EQ(palette[0x228], 9) << "normal space";
+
+  EXPECT_EQ(read_file("MAREK.PLT")[2], 0) << "an active pilot";
+  EXPECT_EQ(read_file("VOSS.PLT")[2], 1) << "a captured pilot";
+}
+
+TEST(DemoDirectory, KestraneRunsInIt) {
+  GameDir dir;
+  ASSERT_EQ(std::system((demo_binary() + " demo").c_str()), 0);
+  std::filesystem::current_path("demo");
+  Bytes overlay = read_file("FLIGHT.OVL");
+  // Load the demo design (the factory fleet) over the factory overlay, then leave.
+  int status = std::system(("printf '4\\n1\\n1\\n5\\n' | " + kestrane_binary() + " > log.txt").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+  Bytes log = read_file("log.txt");
+  std::string text(log.begin(), log.end());
+  EXPECT_NE(text.find("1. FLEET.KVD"), std::string::npos) << text;
+  EXPECT_NE(text.find("May the Force Be With You!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrane::testing
