@@ -111,12 +111,12 @@ void restore_all(Console& con, files::GameFile& fp) {
   std::string why;
   if (!pristine) {
     trouble(con, "\n\r FLIGHT.ORI is not here, so the ships could not be returned to standard\n\r specifications. " +
-                     overlay + " was not changed.\n\r");
+                     overlay + " was not replaced.\n\r");
     return;
   }
   if (!files::copy_atomic(*pristine, overlay, &why)) {
     trouble(con, "\n\r The ships could not be returned to standard specifications:\n\r " + why + ". " + overlay +
-                     " was not changed.\n\r");
+                     " was not replaced.\n\r");
     return;
   }
   con.clrscr();

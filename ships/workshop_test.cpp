@@ -242,7 +242,7 @@ TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
   EXPECT_TRUE(r.all_read) << "one pause, then back to the main menu";
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
   expect_rows(r.screen, {plain(2, 'c', " FLIGHT.ORI is not here, so the ships could not be returned to standard"),
-                         plain(3, 'c', " specifications. FLIGHT.OVL was not changed."), plain(6, '9', kPause)});
+                         plain(3, 'c', " specifications. FLIGHT.OVL was not replaced."), plain(6, '9', kPause)});
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), std::vector<std::string>{"FLIGHT.OVL"});
 }
@@ -256,7 +256,7 @@ TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
   EXPECT_TRUE(r.all_read);
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
   EXPECT_EQ(row_text(r.screen, 2), " The ships could not be returned to standard specifications:");
-  EXPECT_EQ(row_text(r.screen, 3), " FLIGHT.OVL: input/output error. FLIGHT.OVL was not changed.");
+  EXPECT_EQ(row_text(r.screen, 3), " FLIGHT.OVL: input/output error. FLIGHT.OVL was not replaced.");
   EXPECT_EQ(row_colors(r.screen, 3), in('c', row_text(r.screen, 3)));
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"})) << "no temporary file is left";
