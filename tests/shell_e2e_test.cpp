@@ -117,13 +117,41 @@ TEST(ShellEndToEnd, TerminationSignalsGiveTheTerminalBack) {
     TmuxSession tmux(dir.path());
     std::string same_modes = tmux.run_guarded(kestrane_binary());
     ASSERT_TRUE(tmux.wait_for("(5) Exit."));
-    int pid = tmux.foreground_pid();
+    int pid = tmux.pid_of("kestrane");
     ASSERT_GT(pid, 0);
     ASSERT_EQ(std::system(("kill -" + std::string(sig) + " " + std::to_string(pid)).c_str()), 0);
     ASSERT_TRUE(tmux.wait_for("EXIT=")) << sig;
     tmux.line(same_modes);
     EXPECT_TRUE(tmux.wait_for("TTY-SAME")) << sig;
+    EXPECT_TRUE(tmux.line_wrap_on()) << sig;
+    EXPECT_TRUE(tmux.cursor_shown()) << sig;
   }
+}
+
+TEST(ShellEndToEnd, AnswersPipedToATerminalAndASignalStillGiveTheTerminalBack) {
+  GameDir dir;
+  TmuxSession tmux(dir.path());
+  tmux.line("(sleep 30; echo 5) | " + kestrane_binary() + "; echo EXIT=$?");
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  EXPECT_FALSE(tmux.line_wrap_on()) << "the face turns line wrap off while it draws";
+  int pid = tmux.pid_of("kestrane");
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(std::system(("kill -TERM " + std::to_string(pid)).c_str()), 0);
+  ASSERT_EQ(std::system(("kill " + std::to_string(tmux.pid_of("sleep"))).c_str()), 0);  // the pipe's writer
+  ASSERT_TRUE(tmux.wait_for("EXIT=143"));
+  EXPECT_TRUE(tmux.line_wrap_on());
+  EXPECT_TRUE(tmux.cursor_shown());
+}
+
+TEST(ShellEndToEnd, TheShellPromptComesBelowTheLastTextWhenTheInputEnds) {
+  GameDir dir;
+  TmuxSession tmux(dir.path());
+  tmux.run_guarded(kestrane_binary());
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.type("\x04");  // Ctrl-D at the main menu's arrow
+  ASSERT_TRUE(tmux.wait_for("EXIT=0"));
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>");
+  EXPECT_EQ(tmux.row_text(21), "EXIT=0");
 }
 
 std::string piped_run(const std::string& answers, int* code) {

@@ -155,17 +155,14 @@ void TmuxSession::resize(int cols, int rows) {
   tmux("resize-window -t k -x " + std::to_string(cols) + " -y " + std::to_string(rows));
 }
 
-int TmuxSession::foreground_pid() {
-  // The deepest descendant of the pane's shell: the program under any wrappers.
+int TmuxSession::pid_of(const std::string& name) {
+  // The pane's shell leads the session that everything run in the pane belongs to.
   int shell = std::atoi(tmux("display-message -p -t k '#{pane_pid}'").c_str());
-  int pid = shell;
-  for (;;) {
-    int child = std::atoi(run_command("pgrep -P " + std::to_string(pid) + " 2>/dev/null").c_str());
-    if (child <= 0) break;
-    pid = child;
-  }
-  return pid == shell ? 0 : pid;
+  return std::atoi(run_command("pgrep -s " + std::to_string(shell) + " -x " + quote(name) + " 2>/dev/null").c_str());
 }
+
+bool TmuxSession::line_wrap_on() { return tmux("display-message -p -t k '#{wrap_flag}'").substr(0, 1) == "1"; }
+bool TmuxSession::cursor_shown() { return tmux("display-message -p -t k '#{cursor_flag}'").substr(0, 1) == "1"; }
 
 std::string TmuxSession::run_guarded(const std::string& command) {
   // A plain sh, not the interactive shell: bash would mend the terminal's modes

@@ -32,8 +32,12 @@ class TmuxSession {
   std::string run_guarded(const std::string& command);
   /// Makes the terminal `cols` x `rows`.
   void resize(int cols, int rows);
-  /// Process id of the program the pane's shell runs in the foreground (0 when none).
-  int foreground_pid();
+  /// Process id of the program called `name` running in the pane (0 when none).
+  int pid_of(const std::string& name);
+  /// Whether the terminal wraps long lines, and shows the cursor: the modes a
+  /// program that draws the screen must give back.
+  bool line_wrap_on();
+  bool cursor_shown();
 
   /// The pane's text, row `y` from 1, trailing spaces dropped.
   std::string row_text(int y);

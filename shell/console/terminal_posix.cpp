@@ -1,6 +1,7 @@
 #include "shell/console/terminal_posix.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -17,9 +18,13 @@ namespace kestrane {
 
 namespace {
 
-// What a signal handler needs to give the terminal back; set while raw mode is on.
+// What a signal handler needs to give the terminal back. The face is active from
+// its start to its finish; raw mode may be on or not (keys from a pipe).
+volatile sig_atomic_t g_face_active = 0;
 volatile sig_atomic_t g_raw_active = 0;
 volatile sig_atomic_t g_wake = 0;
+// A byte written here wakes a wait for a key: no signal slips in between a check and the wait.
+int g_wake_pipe[2] = {-1, -1};
 int g_tty_fd = -1;
 int g_out_fd = 1;
 termios g_saved{};
@@ -40,9 +45,18 @@ void write_all(int fd, const char* data, std::size_t len) {
 }
 
 void restore_from_signal() {
-  if (!g_raw_active) return;
-  tcsetattr(g_tty_fd, TCSANOW, &g_saved);
+  if (!g_face_active) return;
+  if (g_raw_active) tcsetattr(g_tty_fd, TCSANOW, &g_saved);
   write_all(g_out_fd, kRestoreSeq, sizeof kRestoreSeq - 1);
+}
+
+void wake_up() {
+  g_wake = 1;
+  if (g_wake_pipe[1] >= 0) {
+    char byte = 1;
+    ssize_t ignored = ::write(g_wake_pipe[1], &byte, 1);
+    (void)ignored;
+  }
 }
 
 void install(int sig, void (*handler)(int)) {
@@ -65,6 +79,7 @@ void raise_unblocked(int sig) {
 void on_fatal_signal(int sig) {
   int saved_errno = errno;
   restore_from_signal();
+  g_face_active = 0;
   g_raw_active = 0;
   signal(sig, SIG_DFL);
   raise_unblocked(sig);
@@ -73,18 +88,22 @@ void on_fatal_signal(int sig) {
 
 void on_stop_signal(int) {
   int saved_errno = errno;
-  bool was_raw = g_raw_active;
+  bool was_active = g_face_active, was_raw = g_raw_active;
   restore_from_signal();
   signal(SIGTSTP, SIG_DFL);
   raise_unblocked(SIGTSTP);
   // Here again after SIGCONT: back to raw mode and a full redraw.
   install(SIGTSTP, on_stop_signal);
-  if (was_raw) tcsetattr(g_tty_fd, TCSANOW, &g_raw);
-  g_wake = 1;
+  if (was_active && was_raw) tcsetattr(g_tty_fd, TCSANOW, &g_raw);
+  if (was_active) wake_up();
   errno = saved_errno;
 }
 
-void on_winch(int) { g_wake = 1; }
+void on_wake_signal(int) {
+  int saved_errno = errno;
+  wake_up();
+  errno = saved_errno;
+}
 
 bool locale_is_utf8() {
   for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
@@ -131,9 +150,21 @@ PosixTerminal::PosixTerminal(int in_fd, int out_fd, bool raw_input) : in_fd_(in_
   }
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
     install(sig, on_fatal_signal);
+  if (g_wake_pipe[0] < 0 && ::pipe(g_wake_pipe) == 0) {
+    for (int fd : g_wake_pipe) {
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+      ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  g_face_active = 1;
   install(SIGTSTP, on_stop_signal);
-  install(SIGWINCH, on_winch);
-  std::atexit([] { restore_from_signal(); g_raw_active = 0; });
+  install(SIGWINCH, on_wake_signal);
+  install(SIGCONT, on_wake_signal);  // also after a stop that no handler saw
+  std::atexit([] {
+    restore_from_signal();
+    g_face_active = 0;
+    g_raw_active = 0;
+  });
   write_out("\x1b[?7l");
 }
 
@@ -151,6 +182,9 @@ bool PosixTerminal::big_enough(int* cols, int* rows) const {
 
 void PosixTerminal::wake() {
   g_wake = 0;
+  char drain[64];
+  while (g_wake_pipe[0] >= 0 && ::read(g_wake_pipe[0], drain, sizeof drain) > 0) {
+  }
   shown_valid_ = false;  // after a stop or a resize the terminal may show anything
   too_small_shown_ = false;
   if (last_screen_) present(*last_screen_);
@@ -219,12 +253,16 @@ void PosixTerminal::present(const Screen& screen) {
 
 void PosixTerminal::finish(const Screen& screen) {
   present(screen);
-  // The shell's prompt comes below the last text on the screen and below the cursor.
-  int row = screen.cursor_y();
-  for (int y = kRows; y > row; --y) {
-    bool blank = true;
-    for (int x = 1; x <= kColumns && blank; ++x) blank = screen.cell(x, y).ch == ' ';
-    if (!blank) {
+  // The shell's prompt comes below the last text on the screen and below the cursor,
+  // never over a row that holds text.
+  auto blank = [&](int y) {
+    for (int x = 1; x <= kColumns; ++x)
+      if (screen.cell(x, y).ch != ' ') return false;
+    return true;
+  };
+  int row = blank(screen.cursor_y()) ? screen.cursor_y() : screen.cursor_y() + 1;
+  for (int y = kRows; y >= row; --y) {
+    if (!blank(y)) {
       row = y + 1;
       break;
     }
@@ -249,14 +287,15 @@ void PosixTerminal::restore() {
     tcsetattr(in_fd_, TCSANOW, &g_saved);
     raw_ = false;
   }
+  g_face_active = 0;
   g_raw_active = 0;
 }
 
 std::optional<int> PosixTerminal::TerminalKeys::read_key() {
   for (;;) {
     if (g_wake) term_.wake();
-    pollfd p{term_.in_fd_, POLLIN, 0};
-    int r = ::poll(&p, 1, decoder_.pending() ? 40 : -1);
+    pollfd p[2] = {{term_.in_fd_, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}};
+    int r = ::poll(p, g_wake_pipe[0] >= 0 ? 2 : 1, decoder_.pending() ? 40 : -1);
     if (r < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -265,6 +304,7 @@ std::optional<int> PosixTerminal::TerminalKeys::read_key() {
       if (auto key = decoder_.timeout()) return key;
       continue;
     }
+    if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;  // woken: redrawn at the top
     unsigned char byte;
     ssize_t n = ::read(term_.in_fd_, &byte, 1);
     if (n < 0 && errno == EINTR) continue;

@@ -145,7 +145,8 @@ GameFile::~GameFile() { close(nullptr); }
 
 bool GameFile::open(const std::string& name, bool writable, std::string* err) {
   close(nullptr);
-  int fd = ::open(name.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY);
+  // Not blocking on the open: a pipe or a device under a game file's name must not hang us.
+  int fd = ::open(name.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     set(err, reason(errno));
     return false;
@@ -156,6 +157,7 @@ bool GameFile::open(const std::string& name, bool writable, std::string* err) {
     set(err, S_ISDIR(st.st_mode) ? reason(EISDIR) : "it is not an ordinary file");
     return false;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   name_ = name;
   return true;
@@ -242,7 +244,10 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     return false;
   }
   struct stat old {};
-  mode_t mode = 0644;
+  // A new file gets the usual mode less the user's umask; a replaced one keeps its own.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  mode_t mode = 0666 & ~mask;
   if (::stat(name.c_str(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) {
       set(err, S_ISDIR(old.st_mode) ? reason(EISDIR) : "it is not an ordinary file");
