@@ -51,7 +51,6 @@ std::vector<std::string> with(std::vector<std::string> names, const std::string&
   return names;
 }
 
-// The colours row_colors shows for `text` written in one colour.
 TEST(ModuleTest, OptionsMenuAndExitOpeningNothing) {
   GameDir dir;
   const Bytes overlay = random_bytes(kOverlaySize, 1);

@@ -12,6 +12,7 @@
 #include "shell/files/game_files.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
+#include "testing/write_log.h"
 
 namespace kestrane::pilots {
 
@@ -51,14 +52,8 @@ inline EditorRun run_editor(const std::string& keys) {
   return r;
 }
 
-/// The changes `writes` make, for a whole-file comparison.
-inline testing::Changes changes_of(const std::vector<files::WriteRecord>& writes) {
-  testing::Changes c;
-  for (const auto& w : writes) c[w.offset] = w.byte;
-  return c;
-}
+using testing::changes_of;
 
-/// The colours row_colors shows for `text` written in one colour.
 /// `n` spaces.
 inline std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 

@@ -22,7 +22,6 @@ std::string star_colors() {
   return c;
 }
 
-// The colours row_colors shows for `text` written in one colour.
 // Rows of the title and the menu, text and the colour of every character shown.
 void expect_main_menu(const Screen& s) {
   auto pad = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };

@@ -22,12 +22,7 @@ using Writes = std::vector<files::WriteRecord>;
 /// A fixture overlay a little longer than the craft table, so writes past it show too.
 inline constexpr std::size_t kFixtureSize = 0x2C800 + 0x123;
 
-/// The bytes a list of writes leaves, the last write at an offset winning.
-inline Changes changes_of(const Writes& writes) {
-  Changes c;
-  for (const auto& w : writes) c[w.offset] = w.byte;
-  return c;
-}
+using kestrane::testing::changes_of;
 
 using kestrane::testing::count;
 using kestrane::testing::in;

@@ -19,6 +19,7 @@ namespace {
 
 using testing::in;
 using testing::WriteLog;
+using testing::changes_of;
 using testing::Bytes;
 using testing::Changes;
 using testing::dir_listing;
@@ -60,12 +61,6 @@ std::vector<files::WriteRecord> run_of(std::uint64_t offset, const std::vector<i
   std::vector<files::WriteRecord> records;
   for (int b : bytes) records.push_back({offset++, static_cast<std::uint8_t>(b)});
   return records;
-}
-
-Changes changes_of(const std::vector<files::WriteRecord>& records) {
-  Changes c;
-  for (const auto& r : records) c[r.offset] = r.byte;
-  return c;
 }
 
 // Each colour's six shades, red, green, blue, as the colour menus name them.
@@ -309,7 +304,6 @@ TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
   EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
 }
 
-// The colours row_colors shows for `text` written in one colour.
 struct Row {
   int row;
   std::string text;

@@ -3,17 +3,19 @@
 #include <vector>
 
 #include "shell/files/game_files.h"
+#include "testing/game_dir.h"
 
 namespace kestrane::testing {
 
-/// Records every single-byte write while it lives, and lets no write failure set up
-/// by a test outlive it.
+/// Records every single-byte write while it lives, and lets no write or flush failure
+/// set up by a test outlive it.
 class WriteLog {
  public:
   WriteLog() { files::record_writes_for_testing(&writes_); }
   ~WriteLog() {
     files::record_writes_for_testing(nullptr);
     files::fail_writes_after_for_testing(-1);
+    files::fail_flushes_for_testing(false);
   }
   WriteLog(const WriteLog&) = delete;
   WriteLog& operator=(const WriteLog&) = delete;
@@ -22,5 +24,12 @@ class WriteLog {
  private:
   std::vector<files::WriteRecord> writes_;
 };
+
+/// The writes as the offsets and bytes they leave in the file.
+inline Changes changes_of(const std::vector<files::WriteRecord>& writes) {
+  Changes c;
+  for (const auto& w : writes) c[w.offset] = w.byte;
+  return c;
+}
 
 }  // namespace kestrane::testing

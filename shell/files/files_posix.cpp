@@ -15,6 +15,7 @@ namespace kestrane::files {
 namespace {
 
 int g_writes_left = -1;
+bool g_fail_flushes = false;
 std::vector<WriteRecord>* g_write_log = nullptr;
 
 bool write_allowed() {
@@ -228,6 +229,10 @@ bool GameFile::close(std::string* err) {
   // Written bytes are flushed to the disk before the file is let go.
   bool ok = !dirty_ || ::fsync(fd_) == 0 || errno == EINVAL;
   int e = errno;
+  if (dirty_ && g_fail_flushes) {
+    ok = false;
+    e = EIO;
+  }
   if (::close(fd_) != 0 && ok) {
     ok = false;
     e = errno;
@@ -315,6 +320,7 @@ bool copy_atomic(const std::string& from, const std::string& to, std::string* er
 }
 
 void fail_writes_after_for_testing(int n) { g_writes_left = n; }
+void fail_flushes_for_testing(bool fail) { g_fail_flushes = fail; }
 void record_writes_for_testing(std::vector<WriteRecord>* log) { g_write_log = log; }
 
 }  // namespace kestrane::files

@@ -68,6 +68,9 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
 /// For tests: every write after the next `n` fails (n < 0: none fails).
 void fail_writes_after_for_testing(int n);
 
+/// For tests: closing a file that was written reports that its data could not be flushed.
+void fail_flushes_for_testing(bool fail);
+
 /// One byte stored by GameFile::write_byte, for tests that check the order of writes.
 struct WriteRecord {
   std::uint64_t offset;
