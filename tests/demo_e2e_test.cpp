@@ -49,11 +49,14 @@ TEST(DemoDirectory, KestraneRunsInIt) {
   GameDir dir;
   ASSERT_EQ(std::system((demo_binary() + " demo").c_str()), 0);
   std::filesystem::current_path("demo");
-  Bytes overlay = read_file("FLIGHT.OVL");
-  // Load the demo design (the factory fleet) over the factory overlay, then leave.
+  // An overlay whose craft table was changed; loading the demo's factory fleet puts it back.
+  Bytes factory = read_file("FLIGHT.OVL");
+  Bytes changed = factory;
+  for (std::size_t i = 0x2B920; i < 0x2C800; i += 7) changed[i] ^= 0x5A;
+  write_file("FLIGHT.OVL", changed);
   int status = std::system(("printf '4\\n1\\n1\\n5\\n' | " + kestrane_binary() + " > log.txt").c_str());
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+  EXPECT_TRUE(same_bytes(factory, read_file("FLIGHT.OVL")));
   Bytes log = read_file("log.txt");
   std::string text(log.begin(), log.end());
   EXPECT_NE(text.find("1. FLEET.KVD"), std::string::npos) << text;

@@ -57,28 +57,6 @@ TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
   EXPECT_TRUE(tmux.wait_for("\nusable"));
 }
 
-TEST(ShellEndToEnd, EndOfInputEndsTheProgramAndRestoresTheTerminal) {
-  GameDir dir;
-  TmuxSession tmux(dir.path());
-  std::string same_modes = tmux.run_guarded(kestrane_binary());
-  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
-  tmux.type("\x04");  // Ctrl-D
-  ASSERT_TRUE(tmux.wait_for("EXIT=0"));
-  tmux.line(same_modes);
-  EXPECT_TRUE(tmux.wait_for("TTY-SAME"));
-}
-
-TEST(ShellEndToEnd, CtrlCGivesTheTerminalBack) {
-  GameDir dir;
-  TmuxSession tmux(dir.path());
-  std::string same_modes = tmux.run_guarded(kestrane_binary());
-  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
-  tmux.type("\x03");
-  ASSERT_TRUE(tmux.wait_for("EXIT=130"));
-  tmux.line(same_modes);
-  EXPECT_TRUE(tmux.wait_for("TTY-SAME"));
-}
-
 TEST(ShellEndToEnd, CtrlZStopsAndFgRedrawsTheScreen) {
   GameDir dir;
   TmuxSession tmux(dir.path());
@@ -111,20 +89,38 @@ TEST(ShellEndToEnd, ASmallTerminalIsToldSoAndRedrawnWhenBigEnough) {
   EXPECT_EQ(tmux.text().find("at least 80x25"), std::string::npos);
 }
 
-TEST(ShellEndToEnd, TerminationSignalsGiveTheTerminalBack) {
-  for (const char* sig : {"TERM", "HUP"}) {
+// Every way a run can end early gives the terminal back: modes, line wrap, cursor.
+TEST(ShellEndToEnd, EveryWayOutGivesTheTerminalBack) {
+  const struct {
+    const char* how;
+    const char* keys;    // typed at the main menu, or
+    const char* signal;  // sent to the program
+    const char* exit;
+  } ways[] = {
+      {"end of input (Ctrl-D)", "\x04", nullptr, "EXIT=0"},
+      {"Ctrl-C", "\x03", nullptr, "EXIT=130"},
+      {"SIGTERM", nullptr, "TERM", "EXIT=143"},
+      {"SIGHUP", nullptr, "HUP", "EXIT=129"},
+      {"SIGQUIT", nullptr, "QUIT", "EXIT=131"},
+      {"a crash (SIGSEGV)", nullptr, "SEGV", "EXIT=139"},
+  };
+  for (const auto& w : ways) {
     GameDir dir;
     TmuxSession tmux(dir.path());
     std::string same_modes = tmux.run_guarded(kestrane_binary());
-    ASSERT_TRUE(tmux.wait_for("(5) Exit."));
-    int pid = tmux.pid_of("kestrane");
-    ASSERT_GT(pid, 0);
-    ASSERT_EQ(std::system(("kill -" + std::string(sig) + " " + std::to_string(pid)).c_str()), 0);
-    ASSERT_TRUE(tmux.wait_for("EXIT=")) << sig;
+    ASSERT_TRUE(tmux.wait_for("(5) Exit.")) << w.how;
+    if (w.keys) {
+      tmux.type(w.keys);
+    } else {
+      int pid = tmux.pid_of("kestrane");
+      ASSERT_GT(pid, 0) << w.how;
+      ASSERT_EQ(std::system(("kill -" + std::string(w.signal) + " " + std::to_string(pid)).c_str()), 0);
+    }
+    ASSERT_TRUE(tmux.wait_for(w.exit)) << w.how;
     tmux.line(same_modes);
-    EXPECT_TRUE(tmux.wait_for("TTY-SAME")) << sig;
-    EXPECT_TRUE(tmux.line_wrap_on()) << sig;
-    EXPECT_TRUE(tmux.cursor_shown()) << sig;
+    EXPECT_TRUE(tmux.wait_for("TTY-SAME")) << w.how;
+    EXPECT_TRUE(tmux.line_wrap_on()) << w.how;
+    EXPECT_TRUE(tmux.cursor_shown()) << w.how;
   }
 }
 
@@ -137,7 +133,9 @@ TEST(ShellEndToEnd, AnswersPipedToATerminalAndASignalStillGiveTheTerminalBack) {
   int pid = tmux.pid_of("kestrane");
   ASSERT_GT(pid, 0);
   ASSERT_EQ(std::system(("kill -TERM " + std::to_string(pid)).c_str()), 0);
-  ASSERT_EQ(std::system(("kill " + std::to_string(tmux.pid_of("sleep"))).c_str()), 0);  // the pipe's writer
+  int writer = tmux.pid_of("sleep");  // the pipe's writer
+  ASSERT_GT(writer, 0);
+  ASSERT_EQ(std::system(("kill " + std::to_string(writer)).c_str()), 0);
   ASSERT_TRUE(tmux.wait_for("EXIT=143"));
   EXPECT_TRUE(tmux.line_wrap_on());
   EXPECT_TRUE(tmux.cursor_shown());

@@ -48,7 +48,7 @@ TmuxSession::TmuxSession(const std::string& dir) {
   tmux("-f /dev/null new-session -d -x 80 -y 25 -s k -c " + quote(dir) +
        " 'env -i PATH=/usr/bin:/bin HOME=/tmp TERM=screen LANG=C.UTF-8 PS1=\"$ \" bash --norc --noprofile'");
   tmux("set-option -t k status off");
-  wait_for("$");
+  if (!wait_for("$")) throw std::runtime_error("the shell in tmux did not start");
 }
 
 TmuxSession::~TmuxSession() {

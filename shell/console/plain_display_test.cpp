@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/console/cp437.h"
 #include "testing/test_console.h"
 
 namespace kestrane {
@@ -31,6 +32,20 @@ TEST(PlainDisplayTest, ALogReadsAsTheDialogue) {
     c.draw(s);
     d.finish(s);
     EXPECT_EQ(log, c.log) << c.name;
+  }
+}
+
+TEST(GlyphTest, PcCharactersAreDrawnAsTheirGlyphs) {
+  const struct {
+    unsigned char ch;
+    const char* utf8;
+    const char* plain;
+  } cases[] = {{'A', "A", "A"},          {0x00, " ", " "},           {0x01, "\u263A", "?"}, {0x1B, "\u2190", "?"},
+               {0x7F, "\u2302", "?"},   {0x80, "\u00C7", "?"},     {0xB0, "\u2591", "?"}, {0xC4, "\u2500", "?"},
+               {0xDB, "\u2588", "?"},   {0xE1, "\u00DF", "?"},     {0xFF, "\u00A0", "?"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(glyph(c.ch, true), c.utf8) << int(c.ch);
+    EXPECT_EQ(glyph(c.ch, false), c.plain) << int(c.ch);
   }
 }
 

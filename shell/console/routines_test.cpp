@@ -150,6 +150,13 @@ TEST(InputTest, TypedLinesAreEchoedInTheCellsOwnColourAndBackspaceErases) {
   EXPECT_EQ(t.screen().cursor_x(), 1);
 }
 
+TEST(InputTest, ALineKeepsAtMost127CharactersAndEchoesNoMore) {
+  TestConsole t(std::string(130, 'x') + "\n");
+  EXPECT_EQ(t.con().input().read_line(), std::string(Input::kMaxLine, 'x'));
+  EXPECT_EQ(row_text(t.screen(), 1), std::string(80, 'x'));
+  EXPECT_EQ(row_text(t.screen(), 2), std::string(47, 'x'));
+}
+
 TEST(InputTest, DiscardDropsOnlyTheRestOfTheCurrentLine) {
   TestConsole t("1 2\n3\n");
   EXPECT_EQ(t.con().input().get(), '1');

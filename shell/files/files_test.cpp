@@ -30,6 +30,16 @@ TEST(FindTest, FindsAFileWhateverTheCaseOfItsName) {
   EXPECT_EQ(find("../FLIGHT.OVL"), std::nullopt);
 }
 
+TEST(FindTest, AnExactNameWinsOverOneThatDiffersInCase) {
+  GameDir dir;
+  write_file("flight.ovl", {1});
+  write_file("FLIGHT.OVL", {2});
+  write_file("Flight.Ovl", {3});
+  EXPECT_EQ(find("FLIGHT.OVL"), "FLIGHT.OVL");
+  EXPECT_EQ(find("flight.ovl"), "flight.ovl");
+  EXPECT_EQ(find("Flight.Ovl"), "Flight.Ovl");
+}
+
 TEST(ListTest, OrdinaryFilesWithTheSuffixInAnyCase) {
   GameDir dir;
   for (const char* name : {"MAREK.PLT", "vela.plt", "Nox.Plt", ".HIDDEN.PLT", "PLT", "MAREK.PLX"}) write_file(name, {0});
@@ -71,12 +81,28 @@ TEST(GameFileTest, OpenForUpdateNeverCreatesAndNamesTheReason) {
   std::filesystem::create_directory("D.OVL");
   EXPECT_FALSE(f.open_update("D.OVL", &err));
   EXPECT_EQ(err, "it is a directory");
-  if (geteuid() != 0) {  // root may write to anything
-    write_file("RO.OVL", {1});
-    chmod("RO.OVL", 0444);
-    EXPECT_FALSE(f.open_update("RO.OVL", &err));
-    EXPECT_EQ(err, "permission denied");
-  }
+}
+
+TEST(GameFileTest, AReadOnlyFileIsNotOpenedForUpdate) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
+  GameDir dir;
+  write_file("RO.OVL", {1});
+  chmod("RO.OVL", 0444);
+  GameFile f;
+  std::string err;
+  EXPECT_FALSE(f.open_update("RO.OVL", &err));
+  EXPECT_EQ(err, "permission denied");
+}
+
+TEST(GameFileTest, APipeUnderAGameFilesNameIsRefusedWithoutWaiting) {
+  GameDir dir;
+  ASSERT_EQ(mkfifo("FLIGHT.OVL", 0600), 0);
+  GameFile f;
+  std::string err;
+  EXPECT_FALSE(f.open_read("FLIGHT.OVL", &err));  // would wait for a writer if opened blocking
+  EXPECT_EQ(err, "it is not an ordinary file");
+  EXPECT_FALSE(f.open_update("FLIGHT.OVL", &err));
+  EXPECT_EQ(find("flight.ovl"), std::nullopt);
 }
 
 TEST(GameFileTest, ReadBlockTellsHowManyBytesThereWere) {
@@ -112,6 +138,24 @@ TEST(CopyAtomicTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
   EXPECT_TRUE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &err)) << err;
   EXPECT_TRUE(same_bytes(original, read_file("FLIGHT.OVL")));
   EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+}
+
+TEST(CopyAtomicTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  GameDir dir;
+  write_file("VGA.ORI", random_bytes(700, 2));
+  write_file("VGA.PAC", random_bytes(700, 3));
+  chmod("VGA.PAC", 0640);
+  ASSERT_TRUE(copy_atomic("VGA.ORI", "VGA.PAC", nullptr));
+  struct stat st {};
+  ASSERT_EQ(stat("VGA.PAC", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  mode_t old = umask(027);
+  bool written = write_atomic("NEW.KVD", random_bytes(10, 4), nullptr);
+  umask(old);
+  ASSERT_TRUE(written);
+  ASSERT_EQ(stat("NEW.KVD", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST(CopyAtomicTest, AFailedCopyLeavesTheTargetAsItWas) {
