@@ -9,6 +9,7 @@
 #include "ships/craft_table.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
+#include "testing/write_log.h"
 
 namespace kestrane::designs {
 namespace {
@@ -24,6 +25,7 @@ using testing::row_text;
 using testing::same_bytes;
 using testing::TestConsole;
 using testing::write_file;
+using testing::WriteLog;
 
 constexpr std::size_t kOverlaySize = ships::kCraftTableEnd + 777;
 const auto kBegin = static_cast<std::ptrdiff_t>(ships::kCraftTableOffset);
@@ -218,9 +220,9 @@ TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
   write_file("fleet.kvd", random_bytes(3872, 9));
   const auto before = dir_listing();
   TestConsole t("2\nNew\nFLEET\n\n");
+  WriteLog log;
   files::fail_writes_after_for_testing(0);
   designs::module(t.con());
-  files::fail_writes_after_for_testing(-1);
   EXPECT_NE(t.transcript().find("Warning: Unable to save file\n  (input/output error)"), std::string::npos)
       << t.transcript();
   EXPECT_EQ(dir_listing(), before) << "no temporary file is left";
@@ -256,15 +258,13 @@ TEST(DesignLoadTest, LoadsTheChosenDesignWithOneWrite) {
   ASSERT_EQ(listed.size(), 3u);
   for (int n = 1; n <= 3; ++n) {
     write_file("flight.OVL", overlay);
-    std::vector<files::WriteRecord> single_bytes;
-    files::record_writes_for_testing(&single_bytes);
+    WriteLog log;
     TestConsole t("1\n" + std::to_string(n) + "\n");
     designs::module(t.con());
-    files::record_writes_for_testing(nullptr);
     const Bytes chosen = read_file(listed[static_cast<std::size_t>(n - 1)]);
     EXPECT_TRUE(same_bytes(loaded(overlay, Bytes(chosen.begin(), chosen.begin() + 3808)), read_file("flight.OVL")))
         << listed[static_cast<std::size_t>(n - 1)];
-    EXPECT_TRUE(single_bytes.empty()) << "the region goes in one block, not byte by byte";
+    EXPECT_TRUE(log.writes().empty()) << "the region goes in one block, not byte by byte";
   }
 }
 
@@ -306,9 +306,9 @@ TEST(DesignLoadTest, AFailedWriteIsReported) {
   write_file("FLIGHT.OVL", overlay);
   write_file("d.kvd", random_bytes(3872, 19));
   TestConsole t("1\n1\n\n");
+  WriteLog log;
   files::fail_writes_after_for_testing(0);
   designs::module(t.con());
-  files::fail_writes_after_for_testing(-1);
   EXPECT_NE(t.transcript().find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
                                 "  (input/output error)"),
             std::string::npos)
