@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "shell/files/game_files.h"
 #include "ships/craft_table.h"
@@ -300,20 +301,37 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
   }
 }
 
-TEST(DesignLoadTest, AFailedWriteIsReported) {
-  GameDir dir;
+TEST(DesignLoadTest, AFailedWriteOrFlushIsReportedAndWaitsForEnter) {
   const Bytes overlay = random_bytes(kOverlaySize, 18);
-  write_file("FLIGHT.OVL", overlay);
-  write_file("d.kvd", random_bytes(3872, 19));
-  TestConsole t("1\n1\n\n");
-  WriteLog log;
-  files::fail_writes_after_for_testing(0);
-  designs::module(t.con());
-  EXPECT_NE(t.transcript().find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
-                                "  (input/output error)"),
-            std::string::npos)
-      << t.transcript();
-  EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+  const Bytes d = random_bytes(3872, 19);
+  const struct {
+    const char* what;
+    std::function<void()> fail;
+    Bytes after;
+  } cases[] = {
+      {"write", [] { files::fail_writes_after_for_testing(0); }, overlay},
+      // The bytes went out; only the flush on closing failed.
+      {"flush", [] { files::fail_flushes_for_testing(true); }, loaded(overlay, d)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir dir;
+    write_file("FLIGHT.OVL", overlay);
+    write_file("d.kvd", d);
+    const auto before = dir_listing();
+    WriteLog log;
+    c.fail();
+    TestConsole t("1\n1\n\n");
+    designs::module(t.con());
+    EXPECT_TRUE(t.all_read()) << "the warning waits for Enter";
+    EXPECT_NE(t.transcript().find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
+                                  "  (input/output error)\n\n (press the ENTER key to continue...)"),
+              std::string::npos)
+        << t.transcript();
+    EXPECT_TRUE(same_bytes(c.after, read_file("FLIGHT.OVL")));
+    EXPECT_TRUE(same_bytes(d, read_file("d.kvd")));
+    EXPECT_EQ(dir_listing(), before);
+  }
 }
 
 TEST(DesignLoadTest, NoDesignToLoadIsSaidAndReturns) {
