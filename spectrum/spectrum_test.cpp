@@ -313,6 +313,26 @@ TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
   EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
 }
 
+TEST(SpectrumTest, AFailedFlushIsReportedAfterTheChangeAndWaitsForEnter) {
+  Palette p;
+  auto listing = dir_listing();
+  WriteLog log;
+  files::fail_flushes_for_testing(true);
+  TestConsole t("\n1\n4\n\n");
+  spectrum(t.con());
+  EXPECT_TRUE(t.all_read()) << "waits for Enter";
+  EXPECT_NE(t.transcript().find(">>>4\n\n\n VGA.PAC may not have been saved: input/output error.\n\n" + kPause),
+            std::string::npos)
+      << t.transcript();
+  // Every byte was written; only the flush on closing failed.
+  const auto& red = kShades[3];
+  auto written = run_of(0x180, std::vector<int>(red.begin(), red.begin() + 15));
+  EXPECT_EQ(log.writes(), written);
+  EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
+  EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
+  EXPECT_EQ(dir_listing(), listing);
+}
+
 struct Row {
   int row;
   std::string text;
