@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "shell/files/game_files.h"
 #include "ships/craft_table.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
+#include "testing/write_log.h"
 
 namespace kestrane::designs {
 namespace {
@@ -24,6 +26,7 @@ using testing::row_text;
 using testing::same_bytes;
 using testing::TestConsole;
 using testing::write_file;
+using testing::WriteLog;
 
 constexpr std::size_t kOverlaySize = ships::kCraftTableEnd + 777;
 const auto kBegin = static_cast<std::ptrdiff_t>(ships::kCraftTableOffset);
@@ -218,9 +221,9 @@ TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
   write_file("fleet.kvd", random_bytes(3872, 9));
   const auto before = dir_listing();
   TestConsole t("2\nNew\nFLEET\n\n");
+  WriteLog log;
   files::fail_writes_after_for_testing(0);
   designs::module(t.con());
-  files::fail_writes_after_for_testing(-1);
   EXPECT_NE(t.transcript().find("Warning: Unable to save file\n  (input/output error)"), std::string::npos)
       << t.transcript();
   EXPECT_EQ(dir_listing(), before) << "no temporary file is left";
@@ -256,15 +259,13 @@ TEST(DesignLoadTest, LoadsTheChosenDesignWithOneWrite) {
   ASSERT_EQ(listed.size(), 3u);
   for (int n = 1; n <= 3; ++n) {
     write_file("flight.OVL", overlay);
-    std::vector<files::WriteRecord> single_bytes;
-    files::record_writes_for_testing(&single_bytes);
+    WriteLog log;
     TestConsole t("1\n" + std::to_string(n) + "\n");
     designs::module(t.con());
-    files::record_writes_for_testing(nullptr);
     const Bytes chosen = read_file(listed[static_cast<std::size_t>(n - 1)]);
     EXPECT_TRUE(same_bytes(loaded(overlay, Bytes(chosen.begin(), chosen.begin() + 3808)), read_file("flight.OVL")))
         << listed[static_cast<std::size_t>(n - 1)];
-    EXPECT_TRUE(single_bytes.empty()) << "the region goes in one block, not byte by byte";
+    EXPECT_TRUE(log.writes().empty()) << "the region goes in one block, not byte by byte";
   }
 }
 
@@ -300,20 +301,37 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
   }
 }
 
-TEST(DesignLoadTest, AFailedWriteIsReported) {
-  GameDir dir;
+TEST(DesignLoadTest, AFailedWriteOrFlushIsReportedAndWaitsForEnter) {
   const Bytes overlay = random_bytes(kOverlaySize, 18);
-  write_file("FLIGHT.OVL", overlay);
-  write_file("d.kvd", random_bytes(3872, 19));
-  TestConsole t("1\n1\n\n");
-  files::fail_writes_after_for_testing(0);
-  designs::module(t.con());
-  files::fail_writes_after_for_testing(-1);
-  EXPECT_NE(t.transcript().find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
-                                "  (input/output error)"),
-            std::string::npos)
-      << t.transcript();
-  EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
+  const Bytes d = random_bytes(3872, 19);
+  const struct {
+    const char* what;
+    std::function<void()> fail;
+    Bytes after;
+  } cases[] = {
+      {"write", [] { files::fail_writes_after_for_testing(0); }, overlay},
+      // The bytes went out; only the flush on closing failed.
+      {"flush", [] { files::fail_flushes_for_testing(true); }, loaded(overlay, d)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir dir;
+    write_file("FLIGHT.OVL", overlay);
+    write_file("d.kvd", d);
+    const auto before = dir_listing();
+    WriteLog log;
+    c.fail();
+    TestConsole t("1\n1\n\n");
+    designs::module(t.con());
+    EXPECT_TRUE(t.all_read()) << "the warning waits for Enter";
+    EXPECT_NE(t.transcript().find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
+                                  "  (input/output error)\n\n (press the ENTER key to continue...)"),
+              std::string::npos)
+        << t.transcript();
+    EXPECT_TRUE(same_bytes(c.after, read_file("FLIGHT.OVL")));
+    EXPECT_TRUE(same_bytes(d, read_file("d.kvd")));
+    EXPECT_EQ(dir_listing(), before);
+  }
 }
 
 TEST(DesignLoadTest, NoDesignToLoadIsSaidAndReturns) {

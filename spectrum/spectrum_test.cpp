@@ -239,6 +239,34 @@ TEST(SpectrumTest, AFailedRestoreSaysWhyAndLeavesThePaletteAsItWas) {
   EXPECT_EQ(dir_listing(), listing);
 }
 
+// Sets up a palette `name` that cannot be changed, then expects `message`, a wait for Enter, and nothing written.
+void expect_unusable(const std::string& name, const std::function<void()>& make, const std::string& message) {
+  GameDir dir;
+  Bytes ori = random_bytes(768, 42);
+  write_file("VGA.ORI", ori);
+  make();
+  auto listing = dir_listing();
+  auto contents = [&] { return std::filesystem::is_regular_file(name) ? read_file(name) : Bytes{}; };
+  Bytes pac = contents();
+  WriteLog log;
+
+  TestConsole t;
+  EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
+  EXPECT_EQ(row_text(t.screen(), 3), " " + message);
+  EXPECT_EQ(row_text(t.screen(), 4), " Nothing has been changed.");
+  EXPECT_EQ(row_text(t.screen(), 6), kPause);
+  EXPECT_EQ(row_colors(t.screen(), 3)[1], 'c');
+  EXPECT_EQ(t.transcript().find("Visible Spectrum"), std::string::npos);
+
+  TestConsole enter("\n");
+  spectrum(enter.con());
+  EXPECT_TRUE(enter.all_read());
+  EXPECT_TRUE(log.writes().empty());
+  EXPECT_EQ(dir_listing(), listing);
+  EXPECT_TRUE(same_bytes(ori, read_file("VGA.ORI")));
+  EXPECT_TRUE(same_bytes(pac, contents()));
+}
+
 TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
   const struct {
     const char* what;
@@ -249,43 +277,24 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
       {"missing", "VGA.PAC", [] {}, "VGA.PAC cannot be opened: no such file."},
       {"a directory", "VGA.PAC", [] { std::filesystem::create_directory("VGA.PAC"); },
        "VGA.PAC cannot be opened: it is a directory."},
-      {"read-only", "vga.pac",
-       [] {
-         write_file("vga.pac", random_bytes(768, 41));
-         ::chmod("vga.pac", 0444);
-       },
-       "vga.pac cannot be opened for changes: permission denied."},
       {"short", "VGA.PAC", [] { write_file("VGA.PAC", random_bytes(0x23F, 41)); },
        "VGA.PAC is too short to be the game's palette: 575 bytes, at least 576 needed."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (std::string(c.what) == "read-only" && ::geteuid() == 0) continue;  // root writes anyway
-    GameDir dir;
-    Bytes ori = random_bytes(768, 42);
-    write_file("VGA.ORI", ori);
-    c.make();
-    auto listing = dir_listing();
-    auto contents = [&] { return std::filesystem::is_regular_file(c.name) ? read_file(c.name) : Bytes{}; };
-    Bytes pac = contents();
-    WriteLog log;
-
-    TestConsole t;
-    EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
-    EXPECT_EQ(row_text(t.screen(), 3), " " + c.message);
-    EXPECT_EQ(row_text(t.screen(), 4), " Nothing has been changed.");
-    EXPECT_EQ(row_text(t.screen(), 6), kPause);
-    EXPECT_EQ(row_colors(t.screen(), 3)[1], 'c');
-    EXPECT_EQ(t.transcript().find("Visible Spectrum"), std::string::npos);
-
-    TestConsole enter("\n");
-    spectrum(enter.con());
-    EXPECT_TRUE(enter.all_read());
-    EXPECT_TRUE(log.writes().empty());
-    EXPECT_EQ(dir_listing(), listing);
-    EXPECT_TRUE(same_bytes(ori, read_file("VGA.ORI")));
-    EXPECT_TRUE(same_bytes(pac, contents()));
+    expect_unusable(c.name, c.make, c.message);
   }
+}
+
+TEST(SpectrumTest, AReadOnlyPaletteIsReportedAndNothingIsWritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write to a read-only file";
+  expect_unusable(
+      "vga.pac",
+      [] {
+        write_file("vga.pac", random_bytes(768, 41));
+        ::chmod("vga.pac", 0444);
+      },
+      "vga.pac cannot be opened for changes: permission denied.");
 }
 
 TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
@@ -302,6 +311,26 @@ TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
   auto written = run_of(0x180, {58, 63, 11, 37, 60});
   EXPECT_EQ(log.writes(), written);
   EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
+}
+
+TEST(SpectrumTest, AFailedFlushIsReportedAfterTheChangeAndWaitsForEnter) {
+  Palette p;
+  auto listing = dir_listing();
+  WriteLog log;
+  files::fail_flushes_for_testing(true);
+  TestConsole t("\n1\n4\n\n");
+  spectrum(t.con());
+  EXPECT_TRUE(t.all_read()) << "waits for Enter";
+  EXPECT_NE(t.transcript().find(">>>4\n\n\n VGA.PAC may not have been saved: input/output error.\n\n" + kPause),
+            std::string::npos)
+      << t.transcript();
+  // Every byte was written; only the flush on closing failed.
+  const auto& red = kShades[3];
+  auto written = run_of(0x180, std::vector<int>(red.begin(), red.begin() + 15));
+  EXPECT_EQ(log.writes(), written);
+  EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
+  EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
+  EXPECT_EQ(dir_listing(), listing);
 }
 
 struct Row {
