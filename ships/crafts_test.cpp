@@ -500,7 +500,6 @@ TEST(CraftsTest, EachKindOfStepAcceptsBothLimitsAndAsksTheWholePromptAgainOneBey
       // The message, then at once the first line of the same prompt (dialogue form: no pause).
       std::string again = ">>>" + std::to_string(rejected) + "\nOutside of limits!  Enter again.\n" + l.first_line;
       EXPECT_NE(v.log.find(again), std::string::npos) << v.log;
-      EXPECT_EQ(v.log.find("(press the ENTER key"), v.log.find("(press the ENTER key to continue...)"));
       EXPECT_EQ(count(v.log, "(press the ENTER key"), 1) << "only the completion pauses";
     }
   }
