@@ -45,7 +45,8 @@ struct Visit {
   Screen screen;
 };
 
-Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int fail_after = -1) {
+Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int fail_after = -1,
+                bool fail_flush = false) {
   Visit v;
   v.before = random_bytes(kFixtureSize, seed);
   write_file("FLIGHT.OVL", v.before);
@@ -55,6 +56,7 @@ Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int 
   {
     WriteLog log;
     files::fail_writes_after_for_testing(fail_after);
+    files::fail_flushes_for_testing(fail_flush);
     try {
       v.end = craft_dialogue(t.con(), fp, crafts()[static_cast<std::size_t>(entry - 1)]);
     } catch (const InputEnded&) {
@@ -297,6 +299,26 @@ TEST(CraftsTest, EveryGroupDeclinedWritesNothingAndStillCompletes) {
     EXPECT_TRUE(same_bytes(v.before, v.after));
     EXPECT_EQ(count(v.log, "(Y/N)"), 4);
   }
+}
+
+TEST(CraftsTest, AFailedFlushAtTheCompletionIsReportedInsteadOfReadyToFly) {
+  GameDir dir;
+  const Dialogue& d = kEveryGroupYes[0];
+  Visit v = run_craft(d.entry, "n\n" + d.answers + "\n", 250, -1, true);
+  EXPECT_FALSE(v.waiting);
+  EXPECT_TRUE(v.all_read) << "one pause after the message";
+  EXPECT_EQ(v.end, DialogueEnd::kFinished);
+  EXPECT_FALSE(v.open_after);
+  EXPECT_EQ(v.writes, d.writes);
+  EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(d.writes)), v.after)) << "the bytes were written";
+  EXPECT_EQ(v.log.find("ready to fly"), std::string::npos);
+  const std::string failed = " FLIGHT.OVL could not be saved: input/output error.",
+                    partly = " This ship may be only partly changed.";
+  EXPECT_EQ(row_text(v.screen, 2), failed);
+  EXPECT_EQ(row_colors(v.screen, 2), in('c', failed));
+  EXPECT_EQ(row_text(v.screen, 3), partly);
+  EXPECT_EQ(row_colors(v.screen, 3), in('c', partly));
+  EXPECT_EQ(row_text(v.screen, 6), " (press the ENTER key to continue...)");
 }
 
 // ------------------------------------------------------------------ departures
