@@ -48,12 +48,13 @@ struct Outcome {
   Screen screen;
 };
 
-Outcome run_workshop(const std::string& keys, int fail_after = -1) {
+Outcome run_workshop(const std::string& keys, int fail_after = -1, bool fail_flush = false) {
   Outcome r;
   TestConsole t(keys);
   {
     WriteLog log;
     files::fail_writes_after_for_testing(fail_after);
+    files::fail_flushes_for_testing(fail_flush);
     try {
       workshop(t.con());
     } catch (const InputEnded&) {
@@ -354,6 +355,22 @@ TEST(WorkshopTest, AFailedFactoryRestoreGoesBackToTheMainMenuNotTheShipMenu) {
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(done)), read_file("FLIGHT.OVL")));
   EXPECT_EQ(r.log.find("has been returned"), std::string::npos);
   EXPECT_EQ(row_text(r.screen, 2), " Writing to FLIGHT.OVL at offset 0x2BDE3 failed: input/output error.");
+}
+
+TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 21);
+  write_file("FLIGHT.OVL", before);
+  Outcome r = run_workshop("\n1\ny\n\n10\n\n", -1, true);
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read) << "one pause after the message, then back to the main menu";
+  EXPECT_EQ(r.writes, factory_writes(1));
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(factory_writes(1))), read_file("FLIGHT.OVL")))
+      << "the bytes were written";
+  expect_rows(r.screen, {plain(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
+                         plain(3, 'c', " The ships restored in this visit may be only partly changed."),
+                         plain(6, '9', kPause)});
+  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
 }
 
 TEST(WorkshopTest, MainMenuChoiceTwoRunsTheWorkshopAndComesBackToTheMainMenu) {
