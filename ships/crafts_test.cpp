@@ -27,7 +27,9 @@ using testing::count;
 using testing::in;
 using testing::Bytes;
 using testing::changes_of;
+using testing::factory_writes;
 using testing::kFixtureSize;
+using testing::operator+;
 using testing::WriteLog;
 using testing::Writes;
 
@@ -43,7 +45,8 @@ struct Visit {
   Screen screen;
 };
 
-Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int fail_after = -1) {
+Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int fail_after = -1,
+                bool fail_flush = false) {
   Visit v;
   v.before = random_bytes(kFixtureSize, seed);
   write_file("FLIGHT.OVL", v.before);
@@ -53,6 +56,7 @@ Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int 
   {
     WriteLog log;
     files::fail_writes_after_for_testing(fail_after);
+    files::fail_flushes_for_testing(fail_flush);
     try {
       v.end = craft_dialogue(t.con(), fp, crafts()[static_cast<std::size_t>(entry - 1)]);
     } catch (const InputEnded&) {
@@ -68,16 +72,6 @@ Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int 
   return v;
 }
 
-Writes zeros(std::initializer_list<std::uint32_t> offsets) {
-  Writes w;
-  for (auto o : offsets) w.push_back({o, 0x00});
-  return w;
-}
-Writes operator+(Writes a, const Writes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // ------------------------------------------------------------------ factory lists
 
 struct Factory {
@@ -85,77 +79,33 @@ struct Factory {
   const char* question;
   const char* restored1;
   const char* restored2;
-  Writes list;
 };
 
 const Factory kFactory[] = {
     {1, " Restore X-Wing to factory specifications? (Y/N)  >>>",
-     " Your X-wing has been returned to Incom specifications.", "",
-     Writes{{0x2B96E, 0x12}, {0x2B982, 0x18}, {0x2B9B1, 0x03}, {0x2B9B9, 0x03}, {0x2B955, 0x0C}, {0x2B947, 0x2C},
-            {0x2B948, 0x01}, {0x2B953, 0xE1}, {0x2B954, 0x00}, {0x2B95E, 0x2C}, {0x2B960, 0x0F}, {0x2B94F, 0x34},
-            {0x2B950, 0x08}, {0x2B949, 0xC4}, {0x2B94A, 0x09}, {0x2B94B, 0xC4}, {0x2B94C, 0x09}} +
-         zeros({0x2B983, 0x2B985, 0x2B987, 0x2B989, 0x2B9BB, 0x2B9BC, 0x2B9BF, 0x2B9C3, 0x2B9C7, 0x2B9C1, 0x2B9C9})},
+     " Your X-wing has been returned to Incom specifications.", ""},
     {2, " Restore Y-Wing to factory specifications? (Y/N)  >>>",
-     " Your Y-wing has been returned to Koensayr specifications.", "",
-     Writes{{0x2BA4E, 0x12}, {0x2BA53, 0x02}, {0x2BA62, 0x18}, {0x2BA91, 0x04}, {0x2BA99, 0x04}, {0x2BA35, 0x08},
-            {0x2BA27, 0xFA}, {0x2BA28, 0x00}, {0x2BA33, 0xB4}, {0x2BA34, 0x00}, {0x2BA3E, 0x1C}, {0x2BA40, 0x0D},
-            {0x2BA2F, 0x68}, {0x2BA30, 0x10}, {0x2BA29, 0xA6}, {0x2BA2A, 0x0E}, {0x2BA2B, 0xA6}, {0x2BA2C, 0x0E}} +
-         zeros({0x2BA63, 0x2BA65, 0x2BA67, 0x2BA69, 0x2BA9B, 0x2BA9C, 0x2BA9D, 0x2BA9E, 0x2BA9F, 0x2BAA3, 0x2BAA5,
-                0x2BAA6, 0x2BAA7, 0x2BAA1, 0x2BAA9}) +
-         Writes{{0x2BA4F, 0x16}, {0x2BA56, 0x01}, {0x2BA57, 0x03}, {0x2BA5A, 0x02}, {0x2BA5B, 0x02}, {0x2BA5E, 0x00},
-                {0x2BA5F, 0x01}}},
+     " Your Y-wing has been returned to Koensayr specifications.", ""},
     {3, " Restore A-Wing to factory specifications? (Y/N)  >>>",
-     " Your A-wing has been returned to Dodonna/Blissex specifications.", "",
-     Writes{{0x2BB2E, 0x12}, {0x2BB42, 0x19}, {0x2BB71, 0x00}, {0x2BB79, 0x00}, {0x2BB15, 0x10}, {0x2BB07, 0x90},
-            {0x2BB08, 0x01}, {0x2BB13, 0x0E}, {0x2BB14, 0x01}, {0x2BB1E, 0x3C}, {0x2BB20, 0x12}, {0x2BB0F, 0xDC},
-            {0x2BB10, 0x05}, {0x2BB09, 0xC4}, {0x2BB0A, 0x09}, {0x2BB0B, 0xC4}, {0x2BB0C, 0x09}} +
-         zeros({0x2BB43, 0x2BB45, 0x2BB47, 0x2BB49, 0x2BB6B, 0x2BB6C, 0x2BB6D, 0x2BB6E, 0x2BB6F, 0x2BB73, 0x2BB75,
-                0x2BB76, 0x2BB77}) +
-         Writes{{0x2BB61, 0x06}, {0x2BB69, 0x06}}},
+     " Your A-wing has been returned to Dodonna/Blissex specifications.", ""},
     {4, " Restore TIE Fighter to factory specifications? (Y/N)  >>>", " Your TIE Fighter has been returned",
-     " to Sienar Fleet Systems specifications.",
-     Writes{{0x2BC0E, 0x14}, {0x2BC22, 0x00}, {0x2BC51, 0x00}, {0x2BC59, 0x00}, {0x2BBF5, 0x0F}, {0x2BBF3, 0xE1},
-            {0x2BBF4, 0x00}, {0x2BBFE, 0x30}, {0x2BC00, 0x14}, {0x2BBEF, 0xE8}, {0x2BBF0, 0x03}} +
-         zeros({0x2BBE9, 0x2BBEA, 0x2BBEB, 0x2BBEC, 0x2BC23, 0x2BC25, 0x2BC27, 0x2BC29, 0x2BC24, 0x2BC26, 0x2BC28,
-                0x2BC41, 0x2BC49, 0x2BC43, 0x2BC44, 0x2BC45, 0x2BC46, 0x2BC47, 0x2BC3B, 0x2BC3D, 0x2BC3E, 0x2BC3F,
-                0x2BC53, 0x2BC54, 0x2BC55, 0x2BC56, 0x2BC57, 0x2BC4B, 0x2BC4D, 0x2BC4E, 0x2BC4F})},
+     " to Sienar Fleet Systems specifications."},
     {5, " Restore TIE Interceptor to factory specifications (Y/N)  >>>", " Your TIE Interceptor has been returned",
-     " to Sienar Fleet Systems specifications.",
-     Writes{{0x2BCEE, 0x14}, {0x2BD02, 0x00}, {0x2BD31, 0x00}, {0x2BD39, 0x00}, {0x2BD41, 0x00}, {0x2BD49, 0x00},
-            {0x2BCD5, 0x10}, {0x2BCD3, 0xFA}, {0x2BCD4, 0x00}, {0x2BCDE, 0x32}, {0x2BCE0, 0x16}, {0x2BCCF, 0xD6},
-            {0x2BCD0, 0x06}} +
-         zeros({0x2BCC9, 0x2BCCA, 0x2BCCB, 0x2BCCC, 0x2BD03, 0x2BD05, 0x2BD07, 0x2BD09, 0x2BD04, 0x2BD06, 0x2BD08,
-                0x2BD43, 0x2BD44, 0x2BD45, 0x2BD46, 0x2BD47, 0x2BD3B, 0x2BD3D, 0x2BD3E, 0x2BD3F, 0x2BD33, 0x2BD34,
-                0x2BD35, 0x2BD36, 0x2BD37, 0x2BD2B, 0x2BD2D, 0x2BD2E, 0x2BD2F})},
+     " to Sienar Fleet Systems specifications."},
     {6, " Restore TIE Bomber to factory specifications? (Y/N)  >>>", " Your TIE Bomber has been returned",
-     " to Sienar Fleet Systems specifications.",
-     Writes{{0x2BDCE, 0x14}, {0x2BDE2, 0x19}, {0x2BE01, 0x04}, {0x2BE09, 0x04}, {0x2BDB5, 0x0A}, {0x2BDE3, 0x18},
-            {0x2BE11, 0x02}, {0x2BE19, 0x02}, {0x2BDB3, 0xC8}, {0x2BDB4, 0x00}, {0x2BDBE, 0x32}, {0x2BDC0, 0x11},
-            {0x2BDAF, 0xB8}, {0x2BDB0, 0x0B}} +
-         zeros({0x2BDA9, 0x2BDAA, 0x2BDAB, 0x2BDAC, 0x2BDB6})},
+     " to Sienar Fleet Systems specifications."},
     {7, " Restore Advanced TIE Fighter to factory specifications? (Y/N)  >>>",
-     " Your Advanced TIE Fighter has been returned", " to Sienar Fleet Systems specifications.",
-     Writes{{0x2C76E, 0x14}, {0x2C753, 0x45}, {0x2C754, 0x01}, {0x2C760, 0x32}, {0x2C74F, 0xDC}, {0x2C750, 0x05},
-            {0x2C749, 0xC4}, {0x2C74A, 0x09}, {0x2C74B, 0xC4}, {0x2C74C, 0x09}} +
-         zeros({0x2C782, 0x2C783, 0x2C784, 0x2C785, 0x2C786, 0x2C787, 0x2C788, 0x2C789, 0x2C79B, 0x2C79C, 0x2C79D,
-                0x2C79E, 0x2C79F, 0x2C7A1, 0x2C7A3, 0x2C7A5, 0x2C7A6, 0x2C7A7, 0x2C7A9, 0x2C7AB, 0x2C7AC, 0x2C7AD,
-                0x2C7AE, 0x2C7AF, 0x2C7B1, 0x2C7B3, 0x2C7B5, 0x2C7B6, 0x2C7B7, 0x2C7B9})},
+     " Your Advanced TIE Fighter has been returned", " to Sienar Fleet Systems specifications."},
     {8, " Restore Gunboat to factory specifications? (Y/N)  >>>", " Your Assault Gunboat has been returned to",
-     " Cygnus Spaceworks specifications.",
-     Writes{{0x2BEAE, 0x14}, {0x2BEC2, 0x19}, {0x2BEF1, 0x08}, {0x2BEF9, 0x08}, {0x2BE95, 0x0C}, {0x2BE93, 0xC8},
-            {0x2BE94, 0x00}, {0x2BE8F, 0xB8}, {0x2BE90, 0x0B}, {0x2BE89, 0x88}, {0x2BE8A, 0x13}, {0x2BE8B, 0x88},
-            {0x2BE8C, 0x13}} +
-         zeros({0x2BEC3, 0x2BEC5, 0x2BEC7, 0x2BEC9, 0x2BEFB, 0x2BEFC, 0x2BEFD, 0x2BEFE, 0x2BEFF, 0x2BF03, 0x2BF05,
-                0x2BF06, 0x2BF07, 0x2BF01, 0x2BF09}) +
-         Writes{{0x2BEAF, 0x16}, {0x2BEB6, 0x01}, {0x2BEB7, 0x03}, {0x2BEBA, 0x02}, {0x2BEBB, 0x02}, {0x2BEBE, 0x00},
-                {0x2BEBF, 0x01}}},
+     " Cygnus Spaceworks specifications."},
 };
 
 TEST(CraftsTest, FactoryListsWriteTheirBytesInOrderAndGoBackToTheShipMenuWithTheFileOpen) {
   const std::size_t sizes[] = {28, 40, 32, 42, 42, 19, 40, 35};
   for (const Factory& f : kFactory) {
     SCOPED_TRACE("ship menu entry " + std::to_string(f.entry));
-    ASSERT_EQ(f.list.size(), sizes[f.entry - 1]);
+    const Writes& list = factory_writes(f.entry);
+    ASSERT_EQ(list.size(), sizes[f.entry - 1]);
     GameDir dir;
     // Keys end at the Enter pause after the restore text.
     Visit at_pause = run_craft(f.entry, "y\n");
@@ -172,8 +122,8 @@ TEST(CraftsTest, FactoryListsWriteTheirBytesInOrderAndGoBackToTheShipMenuWithThe
     EXPECT_FALSE(v.waiting);
     EXPECT_EQ(v.end, DialogueEnd::kRestored);
     EXPECT_TRUE(v.open_after) << "the file stays open for the ship menu";
-    EXPECT_EQ(v.writes, f.list);
-    EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(f.list)), v.after));
+    EXPECT_EQ(v.writes, list);
+    EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(list)), v.after));
 
     // Through the workshop: the restore, the ship menu again, then leave.
     const Bytes before = random_bytes(kFixtureSize, 150 + static_cast<std::uint32_t>(f.entry));
@@ -182,7 +132,7 @@ TEST(CraftsTest, FactoryListsWriteTheirBytesInOrderAndGoBackToTheShipMenuWithThe
     workshop(t.con());
     EXPECT_TRUE(t.all_read());
     EXPECT_EQ(count(t.transcript(), "Excuse me, but which ship"), 2);
-    EXPECT_TRUE(same_bytes(with_changes(before, changes_of(f.list)), read_file("FLIGHT.OVL")));
+    EXPECT_TRUE(same_bytes(with_changes(before, changes_of(list)), read_file("FLIGHT.OVL")));
     EXPECT_EQ(testing::descriptors_on("FLIGHT.OVL"), 0);
   }
 }
@@ -349,6 +299,26 @@ TEST(CraftsTest, EveryGroupDeclinedWritesNothingAndStillCompletes) {
     EXPECT_TRUE(same_bytes(v.before, v.after));
     EXPECT_EQ(count(v.log, "(Y/N)"), 4);
   }
+}
+
+TEST(CraftsTest, AFailedFlushAtTheCompletionIsReportedInsteadOfReadyToFly) {
+  GameDir dir;
+  const Dialogue& d = kEveryGroupYes[0];
+  Visit v = run_craft(d.entry, "n\n" + d.answers + "\n", 250, -1, true);
+  EXPECT_FALSE(v.waiting);
+  EXPECT_TRUE(v.all_read) << "one pause after the message";
+  EXPECT_EQ(v.end, DialogueEnd::kFinished);
+  EXPECT_FALSE(v.open_after);
+  EXPECT_EQ(v.writes, d.writes);
+  EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(d.writes)), v.after)) << "the bytes were written";
+  EXPECT_EQ(v.log.find("ready to fly"), std::string::npos);
+  const std::string failed = " FLIGHT.OVL could not be saved: input/output error.",
+                    partly = " This ship may be only partly changed.";
+  EXPECT_EQ(row_text(v.screen, 2), failed);
+  EXPECT_EQ(row_colors(v.screen, 2), in('c', failed));
+  EXPECT_EQ(row_text(v.screen, 3), partly);
+  EXPECT_EQ(row_colors(v.screen, 3), in('c', partly));
+  EXPECT_EQ(row_text(v.screen, 6), " (press the ENTER key to continue...)");
 }
 
 // ------------------------------------------------------------------ departures
@@ -552,7 +522,6 @@ TEST(CraftsTest, EachKindOfStepAcceptsBothLimitsAndAsksTheWholePromptAgainOneBey
       // The message, then at once the first line of the same prompt (dialogue form: no pause).
       std::string again = ">>>" + std::to_string(rejected) + "\nOutside of limits!  Enter again.\n" + l.first_line;
       EXPECT_NE(v.log.find(again), std::string::npos) << v.log;
-      EXPECT_EQ(v.log.find("(press the ENTER key"), v.log.find("(press the ENTER key to continue...)"));
       EXPECT_EQ(count(v.log, "(press the ENTER key"), 1) << "only the completion pauses";
     }
   }

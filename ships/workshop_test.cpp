@@ -34,7 +34,9 @@ using testing::in;
 using testing::Bytes;
 using testing::changes_of;
 using testing::descriptors_on;
+using testing::factory_writes;
 using testing::kFixtureSize;
+using testing::operator+;
 using testing::WriteLog;
 using testing::Writes;
 
@@ -46,12 +48,13 @@ struct Outcome {
   Screen screen;
 };
 
-Outcome run_workshop(const std::string& keys, int fail_after = -1) {
+Outcome run_workshop(const std::string& keys, int fail_after = -1, bool fail_flush = false) {
   Outcome r;
   TestConsole t(keys);
   {
     WriteLog log;
     files::fail_writes_after_for_testing(fail_after);
+    files::fail_flushes_for_testing(fail_flush);
     try {
       workshop(t.con());
     } catch (const InputEnded&) {
@@ -173,10 +176,10 @@ TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOn
   Outcome r = run_workshop("\n1\ny\n\n3\nn\ny\n1\n2\n7\nn\nn\nn\n\n");
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
-  EXPECT_EQ(r.writes.size(), 28u + 4u);
-  const Writes a_wing(r.writes.end() - 4, r.writes.end());
-  EXPECT_EQ(a_wing, (Writes{{0x2BB2E, 0x12}, {0x2BB42, 0x19}, {0x2BB61, 0x07}, {0x2BB69, 0x07}}));
-  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(r.writes)), read_file("FLIGHT.OVL")));
+  const Writes expected =
+      factory_writes(1) + Writes{{0x2BB2E, 0x12}, {0x2BB42, 0x19}, {0x2BB61, 0x07}, {0x2BB69, 0x07}};
+  EXPECT_EQ(r.writes, expected);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("FLIGHT.OVL")));
   EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 2);
   EXPECT_NE(r.log.find("Your custom-built A-Wing is ready to fly."), std::string::npos);
   EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
@@ -213,7 +216,7 @@ TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
   Outcome r = run_workshop("\n2\ny\n\n9\n\n");
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
-  EXPECT_EQ(r.writes.size(), 40u) << "the Y-Wing's factory list went in first";
+  EXPECT_EQ(r.writes, factory_writes(2)) << "the Y-Wing's factory list went in first";
   EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.OVL")));
   EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.ORI")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
@@ -347,10 +350,27 @@ TEST(WorkshopTest, AFailedFactoryRestoreGoesBackToTheMainMenuNotTheShipMenu) {
   Outcome r = run_workshop("\n6\ny\n\n", 5);
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
-  EXPECT_EQ(r.writes.size(), 5u);
-  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(r.writes)), read_file("FLIGHT.OVL")));
+  const Writes done(factory_writes(6).begin(), factory_writes(6).begin() + 5);
+  EXPECT_EQ(r.writes, done);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(done)), read_file("FLIGHT.OVL")));
   EXPECT_EQ(r.log.find("has been returned"), std::string::npos);
   EXPECT_EQ(row_text(r.screen, 2), " Writing to FLIGHT.OVL at offset 0x2BDE3 failed: input/output error.");
+}
+
+TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
+  GameDir dir;
+  const Bytes before = random_bytes(kFixtureSize, 21);
+  write_file("FLIGHT.OVL", before);
+  Outcome r = run_workshop("\n1\ny\n\n10\n\n", -1, true);
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read) << "one pause after the message, then back to the main menu";
+  EXPECT_EQ(r.writes, factory_writes(1));
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(factory_writes(1))), read_file("FLIGHT.OVL")))
+      << "the bytes were written";
+  expect_rows(r.screen, {plain(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
+                         plain(3, 'c', " The ships restored in this visit may be only partly changed."),
+                         plain(6, '9', kPause)});
+  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
 }
 
 TEST(WorkshopTest, MainMenuChoiceTwoRunsTheWorkshopAndComesBackToTheMainMenu) {
