@@ -37,18 +37,26 @@ struct EditorRun {
   std::vector<files::WriteRecord> writes;
 };
 
-/// Runs the editor on `keys` in the current directory.
-inline EditorRun run_editor(const std::string& keys) {
+/// Failures the files layer reports during one run of the editor.
+struct Faults {
+  int writes_allowed = -1;  ///< writes that succeed before every later one fails; -1 for no failure
+  bool flush_fails = false;  ///< closing a written file reports a failed flush
+};
+
+/// Runs the editor on `keys` in the current directory; no fault outlives the run.
+inline EditorRun run_editor(const std::string& keys, Faults faults = {}) {
   EditorRun r;
   r.t = std::make_unique<testing::TestConsole>(keys);
-  files::record_writes_for_testing(&r.writes);
+  testing::WriteLog log;
+  files::fail_writes_after_for_testing(faults.writes_allowed);
+  files::fail_flushes_for_testing(faults.flush_fails);
   try {
     r.ending = records_office(r.t->con());
     r.finished = true;
   } catch (const InputEnded&) {
     r.finished = false;
   }
-  files::record_writes_for_testing(nullptr);
+  r.writes = log.writes();
   return r;
 }
 
