@@ -65,7 +65,8 @@ TEST(TourMissionsTest, TourAnswersZeroAndFiveGoToTheOfficesWithNothingWritten) {
 
 TEST(TourMissionsTest, ARejectedTourAnswerAsksAgainBelowTheMessage) {
   GameDir dir;
-  write_file("MAREK.PLT", pilot_bytes(0, 3, 14));
+  const Bytes before = pilot_bytes(0, 3, 14);
+  write_file("MAREK.PLT", before);
   EditorRun r = run_editor("marek\ny\n6\n-1\nx\n2\n5\n7\n");
   EXPECT_TRUE(r.finished);
   const std::string& log = r.t->transcript();
@@ -75,7 +76,9 @@ TEST(TourMissionsTest, ARejectedTourAnswerAsksAgainBelowTheMessage) {
               std::string::npos)
         << answer;
   EXPECT_EQ(occurrences(log, "tour you wish to change:"), 4u);
-  EXPECT_EQ(r.writes.size(), 5u) << "the answer 2 and then mission 5";
+  const std::vector<WriteRecord> tour2_mission5 = {{0x2E1, 1}, {0x280, 1}, {0x2F1, 4}, {0x287, 4}, {0x283, 4}};
+  EXPECT_EQ(r.writes, tour2_mission5);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(tour2_mission5)), read_file("MAREK.PLT")));
 }
 
 TEST(TourMissionsTest, TheChangeFormIsCyanAndTheActivateFormWhiteThenYellow) {
@@ -208,9 +211,9 @@ TEST(TourMissionsTest, TheMissionScreensCellByCell) {
 }
 
 TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain) {
-  GameDir dir;
-  write_file("MAREK.PLT", pilot_bytes(0, 3, 17));
   {
+    GameDir dir;
+    write_file("MAREK.PLT", pilot_bytes(0, 3, 17));
     EditorRun r = run_editor("marek\ny\n1\n13\n");
     const Screen& s = r.t->screen();
     const std::string refusal = " You must enter a number between 1 and 12!";
@@ -219,24 +222,32 @@ TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain)
     EXPECT_EQ(row_colors(s, 21), in('S', refusal));
     EXPECT_EQ(row_text(s, 23), " (press the ENTER key to continue...)");
   }
+  // Three refusals, then mission 2 (byte 1) of the tour.
   const struct {
     int tour;
     const char* rejected;
     const char* refusal;
+    std::vector<WriteRecord> writes;
   } cases[] = {
-      {1, "0\n\n13\n\nx\n\n", "You must enter a number between 1 and 12!"},
-      {2, "-3\n\n13\n\nx\n\n", "You must enter a number between 1 and 12!"},
-      {3, "0\n\n15\n\nx\n\n", "You must enter a number between 1 and 14!"},
-      {4, "0\n\n25\n\n9999999999\n\n", "You must enter a number between 1 and 24!"},
+      {1, "0\n\n13\n\nx\n\n", "You must enter a number between 1 and 12!",
+       {{0x2E0, 1}, {0x280, 0}, {0x2F0, 1}, {0x287, 1}, {0x283, 1}}},
+      {2, "-3\n\n13\n\nx\n\n", "You must enter a number between 1 and 12!",
+       {{0x2E1, 1}, {0x280, 1}, {0x2F1, 1}, {0x287, 1}, {0x283, 1}}},
+      {3, "0\n\n15\n\nx\n\n", "You must enter a number between 1 and 14!",
+       {{0x2E2, 1}, {0x280, 2}, {0x2F2, 1}, {0x287, 1}, {0x283, 1}}},
+      {4, "0\n\n25\n\n9999999999\n\n", "You must enter a number between 1 and 24!",
+       {{0x2E3, 1}, {0x280, 3}, {0x2F3, 1}, {0x287, 1}, {0x283, 1}}},
   };
   for (const auto& c : cases) {
-    const Bytes before = read_file("MAREK.PLT");
+    GameDir dir;
+    const Bytes before = pilot_bytes(0, 3, 170 + static_cast<std::uint32_t>(c.tour));
+    write_file("MAREK.PLT", before);
     EditorRun r = run_editor("marek\ny\n" + std::to_string(c.tour) + "\n" + c.rejected + "2\n7\n");
     EXPECT_TRUE(r.finished) << c.tour;
     EXPECT_EQ(occurrences(r.t->transcript(), c.refusal), 3u) << c.tour;
     EXPECT_EQ(occurrences(r.t->transcript(), "AVAILABLE MISSIONS:"), 4u) << c.tour;
-    ASSERT_EQ(r.writes.size(), 5u) << c.tour;
-    EXPECT_EQ(r.writes[4], (WriteRecord{0x283, 1})) << c.tour;
+    EXPECT_EQ(r.writes, c.writes) << c.tour;
+    EXPECT_TRUE(same_bytes(with_changes(before, changes_of(c.writes)), read_file("MAREK.PLT"))) << c.tour;
   }
 }
 
