@@ -195,12 +195,18 @@ TEST(PilotLookupTest, AFileTooShortForEveryFieldIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(r.t->transcript().find("Good day"), std::string::npos) << size;
     EXPECT_TRUE(same_bytes(before, read_file("SHORT.PLT"))) << size;
   }
+  // The last field, tour 4's mission at 0x2F3, fits a file of 0x2F4 bytes, and nothing grows.
   GameDir dir;
-  write_file("EXACT.PLT", Bytes(0x2F4, 0));
+  Bytes before = testing::random_bytes(0x2F4, 19);
+  before[0x002] = 0;
+  before[0x003] = 2;
+  write_file("EXACT.PLT", before);
   EditorRun r = run_editor("exact\ny\n4\n24\n7\n");
+  EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.ending, Ending::kFarewell);
-  EXPECT_EQ(read_file("EXACT.PLT").size(), 0x2F4u) << "the last field fits; nothing grows";
-  EXPECT_EQ(read_file("EXACT.PLT")[0x2F3], 23);
+  const std::vector<files::WriteRecord> expected = {{0x2E3, 1}, {0x280, 3}, {0x2F3, 23}, {0x287, 23}, {0x283, 23}};
+  EXPECT_EQ(r.writes, expected);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("EXACT.PLT")));
 }
 
 TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
