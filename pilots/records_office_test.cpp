@@ -286,5 +286,30 @@ TEST(PilotFileTest, LeavingClosesTheFileAndGivesBackTheWholeScreen) {
   EXPECT_EQ(row_colors(s, 18), in('P', farewell));
 }
 
+TEST(PilotFileTest, AFailedFlushOnLeavingIsShownBeforeTheFarewell) {
+  GameDir dir;
+  const Bytes before = pilot_bytes(0, 3, 27);
+  write_file("MAREK.PLT", before);
+  testing::TestConsole t("1\nmarek\nn\n4\n6\n7\n");
+  {
+    testing::WriteLog log;
+    files::fail_flushes_for_testing(true);
+    EXPECT_EQ(run_main_menu(t.con()), 0);
+    EXPECT_EQ(log.writes(), (std::vector<files::WriteRecord>{{0x003, 5}}));
+  }
+  const Screen& s = t.screen();
+  const std::string note = " *** MAREK.PLT may not have been saved: input/output error. ***",
+                    farewell = pad(23) + "May the Force Be With You!";
+  EXPECT_EQ(row_text(s, 15), pad(41) + ">>>7");
+  EXPECT_EQ(row_text(s, 16), "");
+  EXPECT_EQ(row_text(s, 17), note);
+  EXPECT_EQ(row_colors(s, 17), in('c', note));
+  EXPECT_EQ(row_text(s, 18), "");
+  EXPECT_EQ(row_text(s, 19), farewell);
+  EXPECT_EQ(row_colors(s, 19), in('P', farewell));
+  EXPECT_EQ(testing::count(t.transcript(), "may not have been saved"), 1);
+  EXPECT_TRUE(same_bytes(with_changes(before, {{0x003, 5}}), read_file("MAREK.PLT")));
+}
+
 }  // namespace
 }  // namespace kestrane::pilots
