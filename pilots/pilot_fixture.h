@@ -37,19 +37,12 @@ struct EditorRun {
   std::vector<files::WriteRecord> writes;
 };
 
-/// Failures the files layer reports during one run of the editor.
-struct Faults {
-  int writes_allowed = -1;  ///< writes that succeed before every later one fails; -1 for no failure
-  bool flush_fails = false;  ///< closing a written file reports a failed flush
-};
-
-/// Runs the editor on `keys` in the current directory; no fault outlives the run.
-inline EditorRun run_editor(const std::string& keys, Faults faults = {}) {
+/// Runs the editor on `keys` here, every write after `writes_allowed` (unless -1) failing for that run only.
+inline EditorRun run_editor(const std::string& keys, int writes_allowed = -1) {
   EditorRun r;
   r.t = std::make_unique<testing::TestConsole>(keys);
   testing::WriteLog log;
-  files::fail_writes_after_for_testing(faults.writes_allowed);
-  files::fail_flushes_for_testing(faults.flush_fails);
+  files::fail_writes_after_for_testing(writes_allowed);
   try {
     r.ending = records_office(r.t->con());
     r.finished = true;

@@ -262,7 +262,7 @@ TEST(PilotFileTest, AFailedWriteIsReportedAndNothingAfterItIsWritten) {
     GameDir dir;
     const Bytes before = pilot_bytes(c.status, 3, 11);
     write_file("MAREK.PLT", before);
-    EditorRun r = run_editor(c.keys, Faults{.writes_allowed = c.writes_allowed});
+    EditorRun r = run_editor(c.keys, c.writes_allowed);
     const std::string& log = r.t->transcript();
     EXPECT_TRUE(r.finished) << c.keys;
     EXPECT_TRUE(r.t->all_read()) << c.keys;
