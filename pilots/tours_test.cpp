@@ -18,12 +18,6 @@ using testing::same_bytes;
 using testing::with_changes;
 using testing::write_file;
 
-std::size_t occurrences(const std::string& log, const std::string& text) {
-  std::size_t n = 0;
-  for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-  return n;
-}
-
 TEST(TourMissionsTest, AnActivePilotMovesToTheMissionChosenInEachTour) {
   const struct {
     int tour, answer;
@@ -75,7 +69,7 @@ TEST(TourMissionsTest, ARejectedTourAnswerAsksAgainBelowTheMessage) {
                        "\nOutside of limits!  Enter again.\n Please choose the number of the tour you wish to change:"),
               std::string::npos)
         << answer;
-  EXPECT_EQ(occurrences(log, "tour you wish to change:"), 4u);
+  EXPECT_EQ(testing::count(log, "tour you wish to change:"), 4);
   const std::vector<WriteRecord> tour2_mission5 = {{0x2E1, 1}, {0x280, 1}, {0x2F1, 4}, {0x287, 4}, {0x283, 4}};
   EXPECT_EQ(r.writes, tour2_mission5);
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(tour2_mission5)), read_file("MAREK.PLT")));
@@ -244,8 +238,8 @@ TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain)
     write_file("MAREK.PLT", before);
     EditorRun r = run_editor("marek\ny\n" + std::to_string(c.tour) + "\n" + c.rejected + "2\n7\n");
     EXPECT_TRUE(r.finished) << c.tour;
-    EXPECT_EQ(occurrences(r.t->transcript(), c.refusal), 3u) << c.tour;
-    EXPECT_EQ(occurrences(r.t->transcript(), "AVAILABLE MISSIONS:"), 4u) << c.tour;
+    EXPECT_EQ(testing::count(r.t->transcript(), c.refusal), 3) << c.tour;
+    EXPECT_EQ(testing::count(r.t->transcript(), "AVAILABLE MISSIONS:"), 4) << c.tour;
     EXPECT_EQ(r.writes, c.writes) << c.tour;
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(c.writes)), read_file("MAREK.PLT"))) << c.tour;
   }
