@@ -100,10 +100,12 @@ TEST(OfficesTest, ALaterKalidorGradeReplacesTheEarlierOneEvenWhenLower) {
 
 TEST(OfficesTest, APromotionLeavesTheRankShownAsItWasAtLookup) {
   GameDir dir;
-  write_file("MAREK.PLT", pilot_bytes(0, 2, 21));
+  const Bytes before = pilot_bytes(0, 2, 21);
+  write_file("MAREK.PLT", before);
   EditorRun r = run_editor("marek\nn\n4\n6\n1\n");
   EXPECT_FALSE(r.finished) << "waiting in the Military Awards Office";
-  EXPECT_EQ(read_file("MAREK.PLT")[0x003], 5);
+  EXPECT_EQ(r.writes, (std::vector<WriteRecord>{{0x003, 5}}));
+  EXPECT_TRUE(same_bytes(with_changes(before, {{0x003, 5}}), read_file("MAREK.PLT")));
   const std::string& log = r.t->transcript();
   const std::size_t promoted = log.find("(7) Exit the Pilot Promotions Office.");
   ASSERT_NE(promoted, std::string::npos);

@@ -37,18 +37,19 @@ struct EditorRun {
   std::vector<files::WriteRecord> writes;
 };
 
-/// Runs the editor on `keys` in the current directory.
-inline EditorRun run_editor(const std::string& keys) {
+/// Runs the editor on `keys` here, every write after `writes_allowed` (unless -1) failing for that run only.
+inline EditorRun run_editor(const std::string& keys, int writes_allowed = -1) {
   EditorRun r;
   r.t = std::make_unique<testing::TestConsole>(keys);
-  files::record_writes_for_testing(&r.writes);
+  testing::WriteLog log;
+  files::fail_writes_after_for_testing(writes_allowed);
   try {
     r.ending = records_office(r.t->con());
     r.finished = true;
   } catch (const InputEnded&) {
     r.finished = false;
   }
-  files::record_writes_for_testing(nullptr);
+  r.writes = log.writes();
   return r;
 }
 

@@ -195,12 +195,18 @@ TEST(PilotLookupTest, AFileTooShortForEveryFieldIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(r.t->transcript().find("Good day"), std::string::npos) << size;
     EXPECT_TRUE(same_bytes(before, read_file("SHORT.PLT"))) << size;
   }
+  // The last field, tour 4's mission at 0x2F3, fits a file of 0x2F4 bytes, and nothing grows.
   GameDir dir;
-  write_file("EXACT.PLT", Bytes(0x2F4, 0));
+  Bytes before = testing::random_bytes(0x2F4, 19);
+  before[0x002] = 0;
+  before[0x003] = 2;
+  write_file("EXACT.PLT", before);
   EditorRun r = run_editor("exact\ny\n4\n24\n7\n");
+  EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.ending, Ending::kFarewell);
-  EXPECT_EQ(read_file("EXACT.PLT").size(), 0x2F4u) << "the last field fits; nothing grows";
-  EXPECT_EQ(read_file("EXACT.PLT")[0x2F3], 23);
+  const std::vector<files::WriteRecord> expected = {{0x2E3, 1}, {0x280, 3}, {0x2F3, 23}, {0x287, 23}, {0x283, 23}};
+  EXPECT_EQ(r.writes, expected);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("EXACT.PLT")));
 }
 
 TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
@@ -256,9 +262,7 @@ TEST(PilotFileTest, AFailedWriteIsReportedAndNothingAfterItIsWritten) {
     GameDir dir;
     const Bytes before = pilot_bytes(c.status, 3, 11);
     write_file("MAREK.PLT", before);
-    files::fail_writes_after_for_testing(c.writes_allowed);
-    EditorRun r = run_editor(c.keys);
-    files::fail_writes_after_for_testing(-1);
+    EditorRun r = run_editor(c.keys, c.writes_allowed);
     const std::string& log = r.t->transcript();
     EXPECT_TRUE(r.finished) << c.keys;
     EXPECT_TRUE(r.t->all_read()) << c.keys;
@@ -280,6 +284,31 @@ TEST(PilotFileTest, LeavingClosesTheFileAndGivesBackTheWholeScreen) {
   const std::string farewell = pad(23) + "May the Force Be With You!";
   EXPECT_EQ(row_text(s, 18), farewell);
   EXPECT_EQ(row_colors(s, 18), in('P', farewell));
+}
+
+TEST(PilotFileTest, AFailedFlushOnLeavingIsShownBeforeTheFarewell) {
+  GameDir dir;
+  const Bytes before = pilot_bytes(0, 3, 27);
+  write_file("MAREK.PLT", before);
+  testing::TestConsole t("1\nmarek\nn\n4\n6\n7\n");
+  {
+    testing::WriteLog log;
+    files::fail_flushes_for_testing(true);
+    EXPECT_EQ(run_main_menu(t.con()), 0);
+    EXPECT_EQ(log.writes(), (std::vector<files::WriteRecord>{{0x003, 5}}));
+  }
+  const Screen& s = t.screen();
+  const std::string note = " *** MAREK.PLT may not have been saved: input/output error. ***",
+                    farewell = pad(23) + "May the Force Be With You!";
+  EXPECT_EQ(row_text(s, 15), pad(41) + ">>>7");
+  EXPECT_EQ(row_text(s, 16), "");
+  EXPECT_EQ(row_text(s, 17), note);
+  EXPECT_EQ(row_colors(s, 17), in('c', note));
+  EXPECT_EQ(row_text(s, 18), "");
+  EXPECT_EQ(row_text(s, 19), farewell);
+  EXPECT_EQ(row_colors(s, 19), in('P', farewell));
+  EXPECT_EQ(testing::count(t.transcript(), "may not have been saved"), 1);
+  EXPECT_TRUE(same_bytes(with_changes(before, {{0x003, 5}}), read_file("MAREK.PLT")));
 }
 
 }  // namespace

@@ -13,15 +13,10 @@ using testing::GameDir;
 using testing::read_file;
 using testing::row_colors;
 using testing::row_text;
+using testing::run;
 using testing::same_bytes;
 using testing::with_changes;
 using testing::write_file;
-
-std::size_t occurrences(const std::string& log, const std::string& text) {
-  std::size_t n = 0;
-  for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-  return n;
-}
 
 TEST(TourMissionsTest, AnActivePilotMovesToTheMissionChosenInEachTour) {
   const struct {
@@ -64,7 +59,8 @@ TEST(TourMissionsTest, TourAnswersZeroAndFiveGoToTheOfficesWithNothingWritten) {
 
 TEST(TourMissionsTest, ARejectedTourAnswerAsksAgainBelowTheMessage) {
   GameDir dir;
-  write_file("MAREK.PLT", pilot_bytes(0, 3, 14));
+  const Bytes before = pilot_bytes(0, 3, 14);
+  write_file("MAREK.PLT", before);
   EditorRun r = run_editor("marek\ny\n6\n-1\nx\n2\n5\n7\n");
   EXPECT_TRUE(r.finished);
   const std::string& log = r.t->transcript();
@@ -73,8 +69,10 @@ TEST(TourMissionsTest, ARejectedTourAnswerAsksAgainBelowTheMessage) {
                        "\nOutside of limits!  Enter again.\n Please choose the number of the tour you wish to change:"),
               std::string::npos)
         << answer;
-  EXPECT_EQ(occurrences(log, "tour you wish to change:"), 4u);
-  EXPECT_EQ(r.writes.size(), 5u) << "the answer 2 and then mission 5";
+  EXPECT_EQ(testing::count(log, "tour you wish to change:"), 4);
+  const std::vector<WriteRecord> tour2_mission5 = {{0x2E1, 1}, {0x280, 1}, {0x2F1, 4}, {0x287, 4}, {0x283, 4}};
+  EXPECT_EQ(r.writes, tour2_mission5);
+  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(tour2_mission5)), read_file("MAREK.PLT")));
 }
 
 TEST(TourMissionsTest, TheChangeFormIsCyanAndTheActivateFormWhiteThenYellow) {
@@ -119,58 +117,97 @@ TEST(TourMissionsTest, TheChangeFormIsCyanAndTheActivateFormWhiteThenYellow) {
   }
 }
 
-// Every cell of a mission screen: the heading red, the missions light red, the question light magenta.
-void expect_mission_screen(const Screen& s, const Tour& tour, int first_line_row) {
-  std::vector<std::string> text(26), colors(26);
-  const int heading_row = first_line_row - (tour.missions == 24 ? 1 : 2);
-  text[static_cast<std::size_t>(heading_row)] = " AVAILABLE MISSIONS:";
-  colors[static_cast<std::size_t>(heading_row)] = in('4', " AVAILABLE MISSIONS:");
-  for (std::size_t i = 0; i < tour.lines.size(); ++i) {
-    std::string line = tour.lines[i];
-    line = line.substr(2, line.find('\n', 2) == std::string::npos ? std::string::npos : line.find('\n', 2) - 2);
-    text[static_cast<std::size_t>(first_line_row) + i] = line;
-    colors[static_cast<std::size_t>(first_line_row) + i] = in('c', line);
-  }
-  const std::string prompt = std::string(tour.prompt).substr(2, std::string(tour.prompt).find('\n', 2) - 2);
-  const int prompt_row = first_line_row + static_cast<int>(tour.lines.size()) + (tour.missions == 24 ? 1 : 2);
-  text[static_cast<std::size_t>(prompt_row)] = prompt;
-  colors[static_cast<std::size_t>(prompt_row)] = in('d', prompt);
-  text[static_cast<std::size_t>(prompt_row) + 1] = pad(static_cast<int>(prompt.size())) + ">>>";
-  colors[static_cast<std::size_t>(prompt_row) + 1] = in('d', text[static_cast<std::size_t>(prompt_row) + 1]);
+// A row as written: its text, and the colour of each cell ('.' for a cell not written, which
+// must be blank); a space written counts by its colour. Every row not named must be blank.
+struct Written {
+  int y;
+  std::string text, colors;
+};
+Written line(int y, char color, const std::string& text) { return {y, text, run(color, text.size())}; }
+
+void expect_written(const Screen& s, const std::vector<Written>& rows) {
+  static const char kHex[] = "0123456789abcdef";
   for (int y = 1; y <= kRows; ++y) {
-    std::string t = text[static_cast<std::size_t>(y)];
-    t.erase(t.find_last_not_of(' ') + 1);
-    EXPECT_EQ(row_text(s, y), t) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), colors[static_cast<std::size_t>(y)]) << "row " << y;
+    Written want{y, "", ""};
+    for (const Written& w : rows)
+      if (w.y == y) want = w;
+    want.text.resize(kColumns, ' ');
+    want.colors.resize(kColumns, '.');
+    std::string text, colors;
+    for (int x = 1; x <= kColumns; ++x) {
+      const Cell& c = s.cell(x, y);
+      text.push_back(static_cast<char>(c.ch));
+      colors.push_back(want.colors[static_cast<std::size_t>(x - 1)] == '.' ? '.' : kHex[c.color & 0x0F]);
+    }
+    EXPECT_EQ(text, want.text) << "row " << y;
+    EXPECT_EQ(colors, want.colors) << "row " << y;
   }
 }
 
+// The mission screen: the heading red, the missions light red, the question light magenta.
+// Tours 1 to 3 leave a blank row and a written space below the missions; tour 4 starts a row higher.
+std::vector<Written> mission_screen(int tour, const std::vector<std::string>& missions) {
+  const int first = tour == 4 ? 2 : 4;
+  std::vector<Written> rows = {line(first - (tour == 4 ? 1 : 2), '4', " AVAILABLE MISSIONS:")};
+  int y = first;
+  for (const std::string& m : missions) rows.push_back(line(y++, 'c', m));
+  if (tour != 4) rows.push_back(line(++y, 'c', " "));
+  const std::string count = tour == 3 ? "14" : tour == 4 ? "24" : "12";
+  rows.push_back(line(++y, 'd', " What mission would you like to do next? (1-" + count + ")   "));
+  rows.push_back({y + 1, pad(50) + ">>>", run('.', 50) + "ddd"});
+  return rows;
+}
+
 TEST(TourMissionsTest, TheMissionScreensCellByCell) {
-  GameDir dir;
-  write_file("MAREK.PLT", pilot_bytes(0, 3, 16));
-  {
-    EditorRun r = run_editor("marek\ny\n1\n");
-    EXPECT_EQ(row_text(r.t->screen(), 4), " (1) Destroy Imperial Convoy.");
-    expect_mission_screen(r.t->screen(), kTours[0], 4);
+  const struct {
+    int tour;
+    std::vector<std::string> missions;
+  } cases[] = {
+      {1,
+       {" (1) Destroy Imperial Convoy.", " (2) ID Reconnaissance Mission.", " (3) Fly Point During Evacuation.",
+        " (4) Protect Medical Frigate.", " (5) Ambush Imperial Supply Convoy.", " (6) Raid for R2 Units.",
+        " (7) Recover Stolen X-wings.", " (8) Rescue Sullustan Tech Staff.", " (9) Diplomatic Summit at Sullust.",
+        "(10) Rescue Sullustan Leader.", "(11) Capture Staff from Cygnus.", "(12) Recover Explosive Warhead."}},
+      {2,
+       {" (1) Rescue from Star's End.", " (2) Rescue Wookie Slaves.", " (3) Attack Weapons Convoy.",
+        " (4) Capture Stolen Freighter.", " (5) Protect Captured Satellites.", " (6) Ambush in the Cron Drift.",
+        " (7) Protect a Disabled X-wing.", " (8) Stop Hyperdrive Replacement.", " (9) Take out Intrepid's Escort.",
+        "(10) Destroy the Intrepid.", "(11) Deliver Plans to Princess Leia.", "(12) Protect Princess Leia."}},
+      {3,
+       {" (1) Guard Weapons Transfer.", " (2) Destroy Repair Dock.", " (3) Capture Military Transport.",
+        " (4) Scramble!", " (5) Intercept and Capture.", " (6) Destroy Imperial Base.",
+        " (7) Destroy Priam's Escort.", " (8) Capture the Frigate Priam.", " (9) Ethar I and II.",
+        "(10) Guard Vital Supply Depot.", "(11) Defend the Independence.", "(12) Begin Death Star Assault.",
+        "(13) Attack Death Star Surface.", "(14) Death Star Trench Run."}},
+      {4,
+       {" (1) 1. Evacuate Yavin.           (13) 11. Capture Ghorin's Y-Wings. ",
+        " (2) 2. Provide Area Protection.  (14) 12a.Raid Storage Area.",
+        " (3) 3. Evacuate Cruiser Maximus. (15) ------",
+        " (4) 4. Protect Frigate Anvil.    (16) 13. Grain Exchange.",
+        " (5) 5. Abandon Ship.             (17) 14. Confirm Grain Delivery.",
+        " (6) 6a.Guard Repair Operations.  (18) 15. Steal TIE Advanced.",
+        " (7) ------                       (19) 16a.Escort Base Convoy.",
+        " (8) 7. Hide and Seek.            (20) ------",
+        " (9) 8a.Clear Minefield.          (21) 17. Attack Frigate Red Wind.",
+        "(10) ------                       (22) 18. Capture Imperial Gunboats.",
+        "(11) 9. Guard Cargo Transfer.     (23) 19. Capture Imperial Corvette.",
+        "(12) 10.Grain Snatch.             (24) 20. Defend Ram's Head."}},
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    write_file("MAREK.PLT", pilot_bytes(0, 3, 16));
+    EditorRun r = run_editor("marek\ny\n" + std::to_string(c.tour) + "\n");
+    SCOPED_TRACE("tour " + std::to_string(c.tour));
+    EXPECT_FALSE(r.finished) << "waiting for the mission";
+    expect_written(r.t->screen(), mission_screen(c.tour, c.missions));
     EXPECT_EQ(r.t->screen().window_top(), 1) << "the whole screen again";
-  }
-  {
-    EditorRun r = run_editor("marek\ny\n4\n");
-    EXPECT_EQ(row_text(r.t->screen(), 2), " (1) 1. Evacuate Yavin.           (13) 11. Capture Ghorin's Y-Wings.");
-    EXPECT_EQ(row_text(r.t->screen(), 13), "(12) 10.Grain Snatch.             (24) 20. Defend Ram's Head.");
-    expect_mission_screen(r.t->screen(), kTours[3], 2);
-  }
-  {
-    EditorRun r = run_editor("marek\ny\n3\n");
-    EXPECT_EQ(row_text(r.t->screen(), 17), "(14) Death Star Trench Run.");
-    expect_mission_screen(r.t->screen(), kTours[2], 4);
   }
 }
 
 TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain) {
-  GameDir dir;
-  write_file("MAREK.PLT", pilot_bytes(0, 3, 17));
   {
+    GameDir dir;
+    write_file("MAREK.PLT", pilot_bytes(0, 3, 17));
     EditorRun r = run_editor("marek\ny\n1\n13\n");
     const Screen& s = r.t->screen();
     const std::string refusal = " You must enter a number between 1 and 12!";
@@ -179,24 +216,32 @@ TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain)
     EXPECT_EQ(row_colors(s, 21), in('S', refusal));
     EXPECT_EQ(row_text(s, 23), " (press the ENTER key to continue...)");
   }
+  // Three refusals, then mission 2 (byte 1) of the tour.
   const struct {
     int tour;
     const char* rejected;
     const char* refusal;
+    std::vector<WriteRecord> writes;
   } cases[] = {
-      {1, "0\n\n13\n\nx\n\n", "You must enter a number between 1 and 12!"},
-      {2, "-3\n\n13\n\nx\n\n", "You must enter a number between 1 and 12!"},
-      {3, "0\n\n15\n\nx\n\n", "You must enter a number between 1 and 14!"},
-      {4, "0\n\n25\n\n9999999999\n\n", "You must enter a number between 1 and 24!"},
+      {1, "0\n\n13\n\nx\n\n", "You must enter a number between 1 and 12!",
+       {{0x2E0, 1}, {0x280, 0}, {0x2F0, 1}, {0x287, 1}, {0x283, 1}}},
+      {2, "-3\n\n13\n\nx\n\n", "You must enter a number between 1 and 12!",
+       {{0x2E1, 1}, {0x280, 1}, {0x2F1, 1}, {0x287, 1}, {0x283, 1}}},
+      {3, "0\n\n15\n\nx\n\n", "You must enter a number between 1 and 14!",
+       {{0x2E2, 1}, {0x280, 2}, {0x2F2, 1}, {0x287, 1}, {0x283, 1}}},
+      {4, "0\n\n25\n\n9999999999\n\n", "You must enter a number between 1 and 24!",
+       {{0x2E3, 1}, {0x280, 3}, {0x2F3, 1}, {0x287, 1}, {0x283, 1}}},
   };
   for (const auto& c : cases) {
-    const Bytes before = read_file("MAREK.PLT");
+    GameDir dir;
+    const Bytes before = pilot_bytes(0, 3, 170 + static_cast<std::uint32_t>(c.tour));
+    write_file("MAREK.PLT", before);
     EditorRun r = run_editor("marek\ny\n" + std::to_string(c.tour) + "\n" + c.rejected + "2\n7\n");
     EXPECT_TRUE(r.finished) << c.tour;
-    EXPECT_EQ(occurrences(r.t->transcript(), c.refusal), 3u) << c.tour;
-    EXPECT_EQ(occurrences(r.t->transcript(), "AVAILABLE MISSIONS:"), 4u) << c.tour;
-    ASSERT_EQ(r.writes.size(), 5u) << c.tour;
-    EXPECT_EQ(r.writes[4], (WriteRecord{0x283, 1})) << c.tour;
+    EXPECT_EQ(testing::count(r.t->transcript(), c.refusal), 3) << c.tour;
+    EXPECT_EQ(testing::count(r.t->transcript(), "AVAILABLE MISSIONS:"), 4) << c.tour;
+    EXPECT_EQ(r.writes, c.writes) << c.tour;
+    EXPECT_TRUE(same_bytes(with_changes(before, changes_of(c.writes)), read_file("MAREK.PLT"))) << c.tour;
   }
 }
 
