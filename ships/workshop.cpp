@@ -1,7 +1,5 @@
 #include "ships/workshop.h"
 
-#include <cctype>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,39 +13,21 @@ namespace kestrane::ships {
 
 namespace {
 
-bool same_name(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-// What stands under the name "flight.ovl" when it is no ordinary file; nothing when
-// nothing does. Nothing found is opened: a device or a pipe of that name must not be touched.
-std::optional<std::string> not_a_file() {
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(".", ec)) {
-    if (!same_name(e.path().filename().string(), "flight.ovl")) continue;
-    if (e.is_directory(ec)) return "it is a directory";
-    return "it is not an ordinary file";
-  }
-  return std::nullopt;
-}
-
 // Opens the overlay for update and makes sure it holds the whole craft table; otherwise
 // says why and leaves every file as it is.
 bool open_overlay(Console& con, files::GameFile& fp) {
   std::optional<std::string> name = files::find("flight.ovl");
   if (!name) {
-    std::optional<std::string> why = not_a_file();
+    std::string why = files::why_not_found("flight.ovl");
     std::optional<std::string> cd = files::find("bflight.ovl");
-    if (!why && cd) {
+    if (why == "no such file" && cd) {
       trouble(con, "\n\r " + *cd +
                        " is the flight file of the CD edition of the game, which this\n\r"
                        " workshop does not modify. Nothing was changed.\n\r");
       return false;
     }
-    trouble(con, "\n\r FLIGHT.OVL cannot be opened: " + why.value_or("there is no such file here") + ".\n\r");
+    trouble(con, "\n\r FLIGHT.OVL cannot be opened: " + (why == "no such file" ? "there is no such file here" : why) +
+                     ".\n\r");
     return false;
   }
   std::string why;

@@ -91,10 +91,7 @@ std::string open_palette(files::GameFile& file) {
   std::string why;
   auto name = files::find(kPaletteName);
   if (!name) {
-    // Not an ordinary file under any case of its name; the exact name tells a directory.
-    files::GameFile probe;
-    probe.open_read(kPaletteName, &why);
-    return std::string(kPaletteName) + " cannot be opened: " + why + ".";
+    return std::string(kPaletteName) + " cannot be opened: " + files::why_not_found(kPaletteName) + ".";
   }
   if (!file.open_update(*name, &why)) return *name + " cannot be opened for changes: " + why + ".";
   auto size = file.size(&why);

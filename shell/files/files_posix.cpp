@@ -106,6 +106,20 @@ std::optional<std::string> find(std::string_view name) {
   return found;
 }
 
+std::string why_not_found(std::string_view name) {
+  std::string why = reason(ENOENT);
+  DIR* dir = ::opendir(".");
+  if (!dir) return why;
+  while (dirent* e = ::readdir(dir)) {
+    struct stat st {};
+    if (!iequals(e->d_name, name) || ::stat(e->d_name, &st) != 0) continue;
+    why = S_ISDIR(st.st_mode) ? reason(EISDIR) : "it is not an ordinary file";
+    if (std::string_view(e->d_name) == name) break;  // the exact name has the last word
+  }
+  ::closedir(dir);
+  return why;
+}
+
 std::vector<std::string> list(std::string_view suffix) {
   std::vector<std::string> names;
   DIR* dir = ::opendir(".");

@@ -30,6 +30,15 @@ TEST(FindTest, FindsAFileWhateverTheCaseOfItsName) {
   EXPECT_EQ(find("../FLIGHT.OVL"), std::nullopt);
 }
 
+TEST(FindTest, SaysWhyANameWasNotFound) {
+  GameDir dir;
+  std::filesystem::create_directory("vga.pac");
+  ASSERT_EQ(mkfifo("FLIGHT.OVL", 0600), 0);
+  EXPECT_EQ(why_not_found("VGA.PAC"), "it is a directory");
+  EXPECT_EQ(why_not_found("flight.ovl"), "it is not an ordinary file");
+  EXPECT_EQ(why_not_found("VGA.ORI"), "no such file");
+}
+
 TEST(FindTest, AnExactNameWinsOverOneThatDiffersInCase) {
   GameDir dir;
   write_file("flight.ovl", {1});

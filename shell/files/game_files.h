@@ -14,6 +14,10 @@ namespace kestrane::files {
 /// case of its letters (an exact match first), as the directory holds it.
 std::optional<std::string> find(std::string_view name);
 
+/// Why find(`name`) found nothing: "no such file", "it is a directory", or "it is not an
+/// ordinary file" (a pipe or a device, which is never opened).
+std::string why_not_found(std::string_view name);
+
 /// The ordinary files of the current directory (not hidden, not directories) whose
 /// names end in `suffix` in any case, in the order the directory yields them.
 std::vector<std::string> list(std::string_view suffix);
