@@ -3,7 +3,9 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test run install clean
+SAN_BUILD ?= build-san
+
+.PHONY: all build test sanitize run install clean
 
 all: build
 
@@ -16,9 +18,16 @@ build: $(BUILD)/CMakeCache.txt
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize:
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 # A fresh demo game directory of stand-in files, and Kestrane started in it.
 run: build
-	rm -rf $(BUILD)/demo
+	rm -rf $(BUILD) $(SAN_BUILD)/demo
 	$(BUILD)/tools/kestrane-demo $(BUILD)/demo
 	cd $(BUILD)/demo && ../kestrane
 
@@ -26,4 +35,4 @@ install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)
