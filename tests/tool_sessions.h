@@ -1,0 +1,49 @@
+#pragma once
+
+// Whole visits of each tool, as a player would pipe them in, and the state of the
+// game directory at every point where the program waits for the next line.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "testing/game_dir.h"
+
+namespace kestrane::testing {
+
+/// Every file of the current directory, by name.
+using DirState = std::map<std::string, Bytes>;
+
+/// One tool's visit from the main menu: the lines typed, and the files it must change.
+struct ToolSession {
+  const char* tool;
+  std::vector<std::string> lines;
+  std::vector<std::string> changes;
+};
+
+/// A visit of each tool that passes every kind of prompt it has.
+const std::vector<ToolSession>& tool_sessions();
+
+/// Writes the game files the sessions expect into the current directory: seeded
+/// random overlays and palettes with their pristine copies, pilot files, a design.
+void write_game_files();
+
+/// The state of the current directory.
+DirState dir_state();
+
+/// The first `n` lines of `session`, each ended by "\n".
+std::string first_lines(const ToolSession& session, std::size_t n);
+
+/// A whole session in this process, in the current directory: `at[k]` is the directory
+/// as it stood when the program asked for the first key after `k` lines (the last one
+/// when the input ran out, or the program's end).
+struct Replay {
+  std::vector<DirState> at;
+  bool input_ended = false;  // the last read found the input over
+};
+Replay replay(const ToolSession& session);
+
+/// Whole-directory comparison that names the files that differ, and where.
+::testing::AssertionResult same_state(const DirState& expected, const DirState& actual);
+
+}  // namespace kestrane::testing
