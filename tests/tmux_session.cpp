@@ -167,9 +167,11 @@ bool TmuxSession::cursor_shown() { return tmux("display-message -p -t k '#{curso
 std::string TmuxSession::run_guarded(const std::string& command) {
   // A plain sh, not the interactive shell: bash would mend the terminal's modes
   // itself after a program killed by a signal and hide a failure to restore them.
-  line("sh -c \"trap 'stty -g > tty.after; echo EXIT=130; exit 130' INT; stty -g > tty.before; " + command +
-       "; echo EXIT=\\$?; stty -g > tty.after\"");
-  return "cmp tty.before tty.after && echo TTY-SAME";
+  // The modes are noted beside the server's socket, not in the game directory.
+  const std::string before = socket_dir_ + "/tty.before", after = socket_dir_ + "/tty.after";
+  line("sh -c \"trap 'stty -g > " + after + "; echo EXIT=130; exit 130' INT; stty -g > " + before + "; " +
+       command + "; echo EXIT=\\$?; stty -g > " + after + "\"");
+  return "cmp " + before + " " + after + " && echo TTY-SAME";
 }
 
 std::string TmuxSession::text() { return tmux("capture-pane -p -t k"); }
