@@ -8,8 +8,9 @@ namespace kestrane {
 inline constexpr int kEnter = 13;
 inline constexpr int kBackspace = 8;
 inline constexpr int kEscape = 27;
-/// The user asked to end the input (Ctrl-D on a terminal).
-inline constexpr int kEndKey = 4;
+/// The user asked to end the input (Ctrl-D on a terminal). Outside the byte range, so
+/// a 0x04 byte in piped answers stays an ordinary control byte.
+inline constexpr int kEndKey = 0x104;
 
 /// Where keys come from: a terminal, a pipe, or a test's script.
 class KeySource {
