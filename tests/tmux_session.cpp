@@ -63,6 +63,7 @@ std::string TmuxSession::tmux(const std::string& args) {
 
 void TmuxSession::type(const std::string& text) { tmux("send-keys -t k -l " + quote(text)); }
 void TmuxSession::enter() { tmux("send-keys -t k Enter"); }
+void TmuxSession::press(const std::string& names) { tmux("send-keys -t k " + names); }
 
 bool TmuxSession::wait_for(const std::string& text, int timeout_ms) {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);

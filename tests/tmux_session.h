@@ -18,6 +18,8 @@ class TmuxSession {
   void type(const std::string& text);
   /// Presses Enter.
   void enter();
+  /// Presses keys by their tmux names ("Up F1 M-x"), as a terminal sends them.
+  void press(const std::string& names);
   /// Types a line and presses Enter.
   void line(const std::string& text) {
     type(text);

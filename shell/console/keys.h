@@ -32,7 +32,7 @@ class KeyDecoder {
   bool pending() const { return state_ != State::kGround; }
 
  private:
-  enum class State { kGround, kEsc, kCsi, kSs3 };
+  enum class State { kGround, kEsc, kCsiStart, kCsi, kSs3 };
   State state_ = State::kGround;
 };
 

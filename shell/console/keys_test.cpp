@@ -34,6 +34,9 @@ TEST(KeyDecoderTest, TerminalBytesBecomeKeys) {
       {"\xc3\xa9x", {'x'}},      // a non-ASCII character is dropped
       {"\x01\x02y", {'y'}},      // stray control bytes
       {"\x04", {kEndKey}},
+      {"\x1b\x1bx4", {'4'}},     // Escape, then Alt+x at once
+      {"\x1b[\x1b[1;5D5", {'5'}},  // Alt+[, then Ctrl+Left: the escape starts afresh
+      {"\x1b[[A6", {'6'}},       // F1 on the Linux console
   };
   for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << "bytes: " << c.bytes;
 }
