@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kRepetitions = 21;
+constexpr int kRepetitions = 41;
 constexpr double kTrafficLimit = 1.2;
 constexpr double kTimeAim = 1.5;
 constexpr long kRssAimKib = 4 * 1024;
@@ -234,7 +234,7 @@ void system_calls(const Paths& p, const SessionRun& s) {
   auto per_visit = [&](std::size_t n) { return num(static_cast<double>(n) / static_cast<double>(visits), 2); };
   row("positioned writes to FLIGHT.OVL", std::to_string(calls.pwrites),
       "= " + std::to_string(bytes) + " patched bytes", calls.pwrites == bytes ? "ok" : "over");
-  row("  the same offsets and bytes as in the patch maps", same_bytes && same_file ? "yes" : "no", "yes",
+  row("  the same bytes, offsets and order as the dialogue in process", same_bytes && same_file ? "yes" : "no", "yes",
       same_bytes && same_file ? "ok" : "over");
   row("other writes to FLIGHT.OVL", std::to_string(calls.other_writes), "0", calls.other_writes == 0 ? "ok" : "over");
   row("reads of FLIGHT.OVL", std::to_string(calls.reads), "0", calls.reads == 0 ? "ok" : "over");
@@ -322,10 +322,10 @@ std::string self_path(const char* argv0) {
   return ec ? fs::absolute(argv0).string() : exe.string();
 }
 
-int run(const char* argv0) {
+int run(const char* argv0, const char* program) {
   Paths p;
   p.self = self_path(argv0);
-  p.kestrane = KESTRANE_BINARY;
+  p.kestrane = program ? fs::absolute(program).string() : KESTRANE_BINARY;
   p.reference = KESTRANE_REFERENCE_BINARY;
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrane-bench.XXXXXX";
@@ -364,5 +364,6 @@ int run(const char* argv0) {
 int main(int argc, char** argv) {
   if (kestrane::bench::is_measure_child(argc, argv))
     return kestrane::bench::measure_child(std::vector<std::string>(argv + 2, argv + argc));
-  return kestrane::bench::run(argv[0]);
+  // An argument names another build of the program to measure.
+  return kestrane::bench::run(argv[0], argc > 1 ? argv[1] : nullptr);
 }
