@@ -234,7 +234,7 @@ void system_calls(const Paths& p, const SessionRun& s) {
   auto per_visit = [&](std::size_t n) { return num(static_cast<double>(n) / static_cast<double>(visits), 2); };
   row("positioned writes to FLIGHT.OVL", std::to_string(calls.pwrites),
       "= " + std::to_string(bytes) + " patched bytes", calls.pwrites == bytes ? "ok" : "over");
-  row("  the same bytes, offsets and order as the dialogue in process", same_bytes && same_file ? "yes" : "no", "yes",
+  row("  the bytes and offsets the dialogue writes, in order", same_bytes && same_file ? "yes" : "no", "yes",
       same_bytes && same_file ? "ok" : "over");
   row("other writes to FLIGHT.OVL", std::to_string(calls.other_writes), "0", calls.other_writes == 0 ? "ok" : "over");
   row("reads of FLIGHT.OVL", std::to_string(calls.reads), "0", calls.reads == 0 ? "ok" : "over");
