@@ -1,11 +1,11 @@
-# Thin wrapper over CMake: make, make test, make run, make install.
+# Thin wrapper over CMake: make, make test, make run, make bench, make install.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 SAN_BUILD ?= build-san
 
-.PHONY: all build test sanitize run install clean
+.PHONY: all build test sanitize run bench install clean
 
 all: build
 
@@ -30,6 +30,10 @@ run: build
 	rm -rf $(BUILD) $(SAN_BUILD)/demo
 	$(BUILD)/tools/kestrane-demo $(BUILD)/demo
 	cd $(BUILD)/demo && ../kestrane
+
+# The built program's figures (terminal traffic, system calls, time, memory) beside their aims.
+bench: build
+	$(BUILD)/bench/kestrane-bench
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

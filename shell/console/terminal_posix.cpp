@@ -117,18 +117,127 @@ bool locale_is_utf8() {
   return true;
 }
 
-std::string cursor_to(int x, int y) { return "\x1b[" + std::to_string(y) + ";" + std::to_string(x) + "H"; }
+// Sequences at their shortest: a parameter of 1 may be left out (ESC [ H is the top left).
+std::string csi(int n, char final) { return "\x1b[" + (n == 1 ? std::string() : std::to_string(n)) + final; }
+
+std::string cursor_to(int x, int y) {
+  std::string row = y == 1 ? std::string() : std::to_string(y);
+  return "\x1b[" + row + (x == 1 ? std::string() : ";" + std::to_string(x)) + "H";
+}
+
+int foreground_code(int color) {
+  // A PC colour number has blue in bit 0 and red in bit 2; ANSI has them the other way.
+  int pc = color & 7;
+  int ansi = ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2);
+  return (color & 8) ? 90 + ansi : 30 + ansi;
+}
+
+// From one colour to another on the black background that a full redraw set: only
+// what differs, the blink and the foreground.
+std::string color_change(int from, int to) {
+  std::string params;
+  if ((from ^ to) & kBlink) params = (to & kBlink) ? "5" : "25";
+  if ((from ^ to) & 0x0F) params += (params.empty() ? "" : ";") + std::to_string(foreground_code(to));
+  return params.empty() ? params : "\x1b[" + params + "m";
+}
+
+// A blank shows only the background, which is always black: its colour is not seen.
+bool is_blank(unsigned char ch) { return ch == ' ' || ch == 0; }
+
+bool looks_alike(const Cell& a, const Cell& b) {
+  if (is_blank(a.ch) || is_blank(b.ch)) return is_blank(a.ch) && is_blank(b.ch);
+  return a == b;
+}
+
+using Cells = std::array<std::array<Cell, kColumns>, kRows>;
+
+// What the terminal shows while a frame is drawn: its cells, its cursor (column 0 when
+// not known) and the colour in effect; and what was sent so far.
+struct Pen {
+  Cells shown{};
+  int x = 0, y = 0, color = -1;
+  bool utf8 = true;
+  std::string out;
+
+  // The cheapest way there: a jump, a step, or the few cells in between written again.
+  // Never CR: a terminal's output settings (ocrnl) may turn it into a line feed.
+  void move_to(int tx, int ty) {
+    if (x == tx && y == ty) return;
+    std::string best = cursor_to(tx, ty);
+    auto consider = [&](std::string seq) {
+      if (seq.size() < best.size()) best = std::move(seq);
+    };
+    if (x > 0 && y == ty) {
+      if (tx == x - 1) consider("\b");
+      consider(tx > x ? csi(tx - x, 'C') : csi(x - tx, 'D'));
+      consider(csi(tx, 'G'));
+      if (tx > x && tx - x < 8) {
+        std::string again;
+        bool same_color = true;
+        for (int gx = x; gx < tx && same_color; ++gx) {
+          const Cell& c = shown[ty - 1][gx - 1];
+          same_color = is_blank(c.ch) || c.color == color;
+          again += glyph(c.ch, utf8);
+        }
+        if (same_color) consider(again);
+      }
+    } else if (x > 0 && x == tx) {
+      consider(ty > y ? csi(ty - y, 'B') : csi(y - ty, 'A'));
+    }
+    out += best;
+    x = tx;
+    y = ty;
+  }
+
+  // Every cell of `screen` that looks different from what is shown, in row order; then the cursor.
+  void draw(const Screen& screen) {
+    for (int cy = 1; cy <= kRows; ++cy) {
+      for (int cx = 1; cx <= kColumns; ++cx) {
+        const Cell& c = screen.cell(cx, cy);
+        Cell& was = shown[cy - 1][cx - 1];
+        if (looks_alike(was, c)) continue;
+        move_to(cx, cy);
+        if (!is_blank(c.ch)) {
+          out += color_change(color, c.color);
+          color = c.color;
+        }
+        out += glyph(c.ch, utf8);
+        was = c;
+        // After the last column the cursor's place is taken as unknown, not as a
+        // terminal with line wrap off should leave it.
+        x = cx < kColumns ? cx + 1 : 0;
+      }
+    }
+    move_to(screen.cursor_x(), screen.cursor_y());
+  }
+};
+
+// The whole screen on a cleared terminal, whatever it showed before, the cursor hidden meanwhile.
+Pen redraw(const Screen& screen, bool utf8) {
+  int first = kStartupColor;
+  bool found = false;
+  for (int y = 1; y <= kRows && !found; ++y) {
+    for (int x = 1; x <= kColumns && !found; ++x) {
+      found = !is_blank(screen.cell(x, y).ch);
+      if (found) first = screen.cell(x, y).color;
+    }
+  }
+  Pen pen{{}, 0, 0, first, utf8, "\x1b[?25l\x1b[?7l" + ansi_color(first) + "\x1b[2J"};
+  for (auto& row : pen.shown) row.fill(Cell{' ', kStartupColor});
+  pen.draw(screen);
+  pen.out += "\x1b[?25h";
+  return pen;
+}
+
+// Above this, a frame is drawn whole on a cleared terminal when that is shorter.
+constexpr std::size_t kTryRedraw = 256;
 
 }  // namespace
 
 std::string ansi_color(int color) {
-  // A PC colour number has blue in bit 0 and red in bit 2; ANSI has them the other way.
-  int pc = color & 7;
-  int ansi = ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2);
-  int code = (color & 8) ? 90 + ansi : 30 + ansi;
   std::string seq = "\x1b[0;";
   if (color & kBlink) seq += "5;";
-  return seq + std::to_string(code) + ";40m";
+  return seq + std::to_string(foreground_code(color)) + ";40m";
 }
 
 PosixTerminal::PosixTerminal(int in_fd, int out_fd, bool raw_input) : in_fd_(in_fd), out_fd_(out_fd) {
@@ -165,7 +274,6 @@ PosixTerminal::PosixTerminal(int in_fd, int out_fd, bool raw_input) : in_fd_(in_
     g_face_active = 0;
     g_raw_active = 0;
   });
-  write_out("\x1b[?7l");
 }
 
 PosixTerminal::~PosixTerminal() { restore(); }
@@ -204,51 +312,23 @@ void PosixTerminal::present(const Screen& screen) {
     return;
   }
   too_small_shown_ = false;
-  std::string out;
-  if (!shown_valid_) {
-    out += "\x1b[0;40m\x1b[H\x1b[2J\x1b[?7l";
-    term_color_ = -1;
-  }
-  int at_x = -1, at_y = -1;
-  for (int y = 1; y <= kRows; ++y) {
-    for (int x = 1; x <= kColumns; ++x) {
-      const Cell& c = screen.cell(x, y);
-      Cell& shown = shown_[y - 1][x - 1];
-      if (shown_valid_ && shown == c) continue;
-      if (out.empty()) out += "\x1b[?25l";
-      if (at_y == y && x > at_x && x - at_x <= 4) {
-        // A short gap of cells already shown is cheaper to write again than to jump.
-        bool same_color = true;
-        for (int gx = at_x; gx < x; ++gx) same_color &= screen.cell(gx, y).color == term_color_;
-        if (same_color) {
-          for (int gx = at_x; gx < x; ++gx) out += glyph(screen.cell(gx, y).ch, utf8_);
-        } else {
-          out += cursor_to(x, y);
-        }
-      } else if (at_y != y || at_x != x) {
-        out += cursor_to(x, y);
-      }
-      if (c.color != term_color_) {
-        out += ansi_color(c.color);
-        term_color_ = c.color;
-      }
-      out += glyph(c.ch, utf8_);
-      shown = c;
-      at_x = x + 1;
-      at_y = y;
-      if (at_x > kColumns) at_x = at_y = -1;  // line wrap is off: the cursor stays on the last column
+  Pen pen;
+  if (shown_valid_) {
+    pen = Pen{shown_, cursor_x_, cursor_y_, term_color_, utf8_, {}};
+    pen.draw(screen);
+    if (pen.out.size() > kTryRedraw) {
+      Pen whole = redraw(screen, utf8_);
+      if (whole.out.size() < pen.out.size()) pen = std::move(whole);
     }
+  } else {
+    pen = redraw(screen, utf8_);
   }
   shown_valid_ = true;
-  if (!out.empty()) {
-    out += cursor_to(screen.cursor_x(), screen.cursor_y());
-    out += "\x1b[?25h";
-    write_out(out);
-  } else if (screen.cursor_x() != cursor_x_ || screen.cursor_y() != cursor_y_) {
-    write_out(cursor_to(screen.cursor_x(), screen.cursor_y()));
-  }
-  cursor_x_ = screen.cursor_x();
-  cursor_y_ = screen.cursor_y();
+  shown_ = pen.shown;
+  cursor_x_ = pen.x;
+  cursor_y_ = pen.y;
+  term_color_ = pen.color;
+  if (!pen.out.empty()) write_out(pen.out);
 }
 
 void PosixTerminal::finish(const Screen& screen) {

@@ -1,0 +1,38 @@
+// The least a program can do for the bench's scripted session: for each visit, open
+// FLIGHT.OVL, make the same positioned writes, close it. Only the C library is used, so
+// that its start-up is as small as a program's can be.
+//
+//   kestrane-bench-reference LIST [fsync]
+//
+// LIST holds one write a line ("<offset> <byte>", both hexadecimal) and "close" at the
+// end of each visit; with fsync, the file is flushed to the disk before each close.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  bool flush = argc > 2 && std::strcmp(argv[2], "fsync") == 0;
+  std::FILE* list = std::fopen(argv[1], "r");
+  if (!list) return 2;
+  char line[64];
+  int fd = -1;
+  while (std::fgets(line, sizeof line, list)) {
+    if (std::strncmp(line, "close", 5) == 0) {
+      if (fd >= 0 && ((flush && ::fsync(fd) != 0) || ::close(fd) != 0)) return 1;
+      fd = -1;
+      continue;
+    }
+    unsigned long offset = 0;
+    unsigned value = 0;
+    if (std::sscanf(line, "%lx %x", &offset, &value) != 2) return 2;
+    if (fd < 0 && (fd = ::open("FLIGHT.OVL", O_RDWR | O_CLOEXEC)) < 0) return 1;
+    unsigned char byte = static_cast<unsigned char>(value);
+    if (::pwrite(fd, &byte, 1, static_cast<off_t>(offset)) != 1) return 1;
+  }
+  std::fclose(list);
+  return fd < 0 ? 0 : 1;
+}
