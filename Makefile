@@ -27,7 +27,7 @@ sanitize:
 
 # A fresh demo game directory of stand-in files, and Kestrane started in it.
 run: build
-	rm -rf $(BUILD) $(SAN_BUILD)/demo
+	rm -rf $(BUILD)/demo
 	$(BUILD)/tools/kestrane-demo $(BUILD)/demo
 	cd $(BUILD)/demo && ../kestrane
 
