@@ -103,6 +103,7 @@ const std::vector<Goal> kGoals = {
     {"designs_refused_names", "Warning: Unable to save file", {}},
     {"designs_out_of_range", "Listing of Ship Designs:", {}},
     {"designs_many_pages", "<hit enter to continue>", {"d00.kvd", "d19.kvd"}},
+    {"designs_more_than_99", "(only the first 99 of 100 design files are listed)", {"m00.kvd", "m96.kvd"}},
     {"menu_junk_answers", "Cygnus Secret Flight Test Facility", {}},
     {"input_crlf", "Save as what filename (no extensions):", {kPalette, "crlf.kvd"}},
     {"input_nul_and_high_bytes", "Save as what filename (no extensions):", {kPalette, "t.kvd"}},
