@@ -1,11 +1,11 @@
-# Thin wrapper over CMake: make, make test, make run, make bench, make install.
+# Thin wrapper over CMake: make, make test, make sanitize, make run, make bench, make fuzz, make install.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 SAN_BUILD ?= build-san
 
-.PHONY: all build test sanitize run bench install clean
+.PHONY: all build test sanitize run bench install fuzz clean
 
 all: build
 
@@ -35,8 +35,27 @@ run: build
 bench: build
 	$(BUILD)/bench/kestrane-bench
 
+# The whole-session fuzzer for FUZZ_TIME seconds, in its own clang build; it keeps its
+# working corpus and any crash input in $(FUZZ_BUILD)/fuzz, and fails when it finds one.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+FUZZ_WORK = $(abspath $(FUZZ_BUILD))/fuzz
+
+$(FUZZ_BUILD)/CMakeCache.txt:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKESTRANE_FUZZ=ON -DKESTRANE_TESTS=OFF
+
+fuzz: $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kestrane_fuzz
+	mkdir -p $(FUZZ_WORK)/corpus $(FUZZ_WORK)/artifacts
+	for d in fuzz/corpus fuzz/regressions; do \
+	  if [ -d $$d ]; then find $$d -type f -exec cp -t $(FUZZ_WORK)/corpus {} +; fi; \
+	done
+	$(FUZZ_WORK)/kestrane_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=8192 \
+	  -dict=fuzz/kestrane.dict -artifact_prefix=$(FUZZ_WORK)/artifacts/ $(FUZZ_WORK)/corpus
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
