@@ -1,5 +1,7 @@
 #include "testing/test_console.h"
 
+#include <cstdio>
+
 namespace kestrane::testing {
 
 std::optional<int> StringKeys::read_key() {
@@ -61,6 +63,41 @@ int count(std::string_view text, std::string_view part) {
   int n = 0;
   for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
   return n;
+}
+
+std::string raw_control(std::string_view out, bool utf8) {
+  auto at = [&](std::size_t i) {
+    char what[40];
+    std::snprintf(what, sizeof what, "byte 0x%02X at %zu", static_cast<unsigned char>(out[i]), i);
+    return std::string(what);
+  };
+  for (std::size_t i = 0; i < out.size();) {
+    unsigned char b = static_cast<unsigned char>(out[i]);
+    if (b == 0x1B) {  // only CSI sequences: ESC [ parameters final
+      std::size_t j = i + 1;
+      if (j >= out.size() || out[j] != '[') return "a bare escape: " + at(i);
+      ++j;
+      while (j < out.size() && ((out[j] >= '0' && out[j] <= '9') || out[j] == ';' || out[j] == '?')) ++j;
+      if (j >= out.size() || out[j] < 0x40 || out[j] > 0x7E) return "an unfinished sequence: " + at(i);
+      i = j + 1;
+    } else if (b == '\r' || b == '\n' || (b >= 0x20 && b < 0x7F)) {
+      ++i;
+    } else if (b < 0x80 || !utf8) {
+      return at(i);
+    } else {
+      int len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+      if (len == 0 || i + len > out.size()) return "bad UTF-8: " + at(i);
+      unsigned cp = b & (0x7F >> len);
+      for (int k = 1; k < len; ++k) {
+        unsigned char c = static_cast<unsigned char>(out[i + k]);
+        if ((c & 0xC0) != 0x80) return "bad UTF-8: " + at(i);
+        cp = cp << 6 | (c & 0x3F);
+      }
+      if (cp >= 0x80 && cp < 0xA0) return "a C1 control: " + at(i);
+      i += static_cast<std::size_t>(len);
+    }
+  }
+  return "";
 }
 
 }  // namespace kestrane::testing

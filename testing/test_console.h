@@ -66,5 +66,9 @@ std::string run(char digit, std::size_t count);
 std::string in(char digit, std::string_view text);
 /// How many times `part` stands in `text`.
 int count(std::string_view text, std::string_view part);
+/// What a terminal would take as a control in a face's output `out`, or "" when there is
+/// nothing: a control byte but CR and LF, an escape that does not start a whole CSI
+/// sequence, or (with `utf8`) bad UTF-8 or a C1 control; without `utf8`, any byte above 0x7E.
+std::string raw_control(std::string_view out, bool utf8);
 
 }  // namespace kestrane::testing

@@ -17,6 +17,7 @@
 #include "shell/console/terminal_posix.h"
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
+#include "testing/random_screen.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
 
@@ -117,19 +118,17 @@ TEST(TerminalEndToEnd, RandomFramesPlayedIntoARealTerminalShowTheScreen) {
     ssize_t n;
     while ((n = ::read(fds[0], buf, sizeof buf)) > 0) sent.append(buf, static_cast<std::size_t>(n));
   };
-  std::mt19937 gen(7321);
-  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
-  auto text = [&] {
+  RandomScreen changes(7321, [](RandomScreen& r) {
     std::string t;
-    for (int i = pick(1, 25); i > 0; --i) {
-      int kind = pick(0, 9);
-      if (kind < 6) t.push_back("abcXYZ019>=.*"[pick(0, 12)]);
+    for (int i = r.pick(1, 25); i > 0; --i) {
+      int kind = r.pick(0, 9);
+      if (kind < 6) t.push_back("abcXYZ019>=.*"[r.pick(0, 12)]);
       else if (kind < 8) t.push_back(' ');
-      else if (kind == 8) t.push_back(static_cast<char>(pick(0xB0, 0xDF)));  // lines and blocks
+      else if (kind == 8) t.push_back(static_cast<char>(r.pick(0xB0, 0xDF)));  // lines and blocks
       else t += "\n\r";
     }
     return t;
-  };
+  });
   TmuxSession tmux(dir.path());
   {
     PosixTerminal term(fds[0], fds[1], /*raw_input=*/false);
@@ -138,22 +137,7 @@ TEST(TerminalEndToEnd, RandomFramesPlayedIntoARealTerminalShowTheScreen) {
     int frame = 0;
     for (int checkpoint = 10; checkpoint <= 250; checkpoint += 10) {
       for (; frame < checkpoint; ++frame) {
-        for (int step = pick(1, 4); step > 0; --step) {
-          int what = pick(0, 19);
-          s.textcolor(pick(0, 15) + (pick(0, 5) == 0 ? kBlink : 0));
-          if (what == 0) {
-            s.clrscr();
-          } else if (what < 12) {
-            s.gotoxy(pick(1, kColumns), pick(1, kRows));
-            s.cputs(text());
-          } else if (what < 15) {
-            s.std_puts(text());
-          } else if (what < 18) {
-            s.echo_char(static_cast<unsigned char>(pick('a', 'z')));
-          } else {
-            s.echo_erase();
-          }
-        }
+        changes.change(s);
         term.present(s);
         take();
       }

@@ -62,5 +62,19 @@ TEST(PlainDisplayTest, PresentSendsTheLineEndsBeforeAWait) {
   EXPECT_EQ(log, "question\n\ny");
 }
 
+TEST(PlainDisplayTest, LogsNoCellRaw) {
+  std::string out;
+  PlainDisplay plain([&](std::string_view t) { out.append(t); });
+  Screen s;
+  s.set_listener(&plain);
+  for (int b = 0; b < 256; ++b) {
+    s.gotoxy(b % 64 + 1, b / 64 + 1);
+    s.echo_char(static_cast<unsigned char>(b));
+  }
+  plain.finish(s);
+  EXPECT_GT(out.size(), 256u);
+  EXPECT_EQ(testing::raw_control(out, true), "");
+}
+
 }  // namespace
 }  // namespace kestrane

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "shell/console/cp437.h"
+#include "testing/random_screen.h"
+#include "testing/test_console.h"
 
 namespace kestrane {
 namespace {
@@ -283,47 +285,56 @@ class TerminalModel {
   bool scrolled_ = false;  // a character was written past the last column with line wrap on
 };
 
+// Whatever a cell holds, the face never sends it raw: a screen of every byte value, in
+// every colour, comes out as glyphs and the face's own sequences only.
+TEST(PosixTerminalTest, SendsNoCellRaw) {
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    Locale chosen(locale);
+    FacePipe pipe;
+    Screen s;
+    for (int b = 0; b < 256; ++b) {
+      s.gotoxy(b % 64 + 1, b / 64 + 1);
+      s.textcolor(b % 16 + (b % 3 == 0 ? kBlink : 0));
+      s.cputs(" ");
+      s.gotoxy(b % 64 + 1, b / 64 + 1);
+      s.echo_char(static_cast<unsigned char>(b));
+    }
+    std::string out;
+    {
+      PosixTerminal term(pipe.fds[0], pipe.fds[1], /*raw_input=*/false);
+      term.present(s);
+      term.finish(s);
+      out = pipe.read();
+    }
+    EXPECT_GT(out.size(), 256u) << locale;
+    EXPECT_EQ(testing::raw_control(out, std::string(locale) == "C.UTF-8"), "") << locale;
+  }
+}
+
 // Random screens, frame after frame, replayed on the model of a terminal: each frame
 // shows what the screen model holds, in UTF-8 and in plain ASCII.
 TEST(PosixTerminalTest, EveryFrameReplayedOnATerminalShowsTheScreen) {
   for (const char* locale : {"C.UTF-8", "C"}) {
     Locale chosen(locale);
     bool utf8 = std::string(locale) == "C.UTF-8";
-    std::mt19937 gen(20240611);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
-    auto text = [&] {
+    testing::RandomScreen changes(20240611, [](testing::RandomScreen& r) {
       static const char kPieces[] = "abcXYZ019 >>=.*";
       std::string t;
-      for (int i = pick(1, 30); i > 0; --i) {
-        int kind = pick(0, 9);
-        if (kind < 6) t.push_back(kPieces[pick(0, sizeof kPieces - 2)]);
-        else if (kind < 8) t.push_back(static_cast<char>(pick(0x80, 0xFE)));  // PC characters beyond ASCII
+      for (int i = r.pick(1, 30); i > 0; --i) {
+        int kind = r.pick(0, 9);
+        if (kind < 6) t.push_back(kPieces[r.pick(0, sizeof kPieces - 2)]);
+        else if (kind < 8) t.push_back(static_cast<char>(r.pick(0x80, 0xFE)));  // PC characters beyond ASCII
         else if (kind == 8) t += "\n\r";
-        else t.push_back(static_cast<char>(pick(1, 6)));  // the PC's smileys and suits
+        else t.push_back(static_cast<char>(r.pick(1, 6)));  // the PC's smileys and suits
       }
       return t;
-    };
+    });
     FacePipe pipe;
     TerminalModel shown;
     PosixTerminal term(pipe.fds[0], pipe.fds[1], /*raw_input=*/false);
     Screen s;
     for (int frame = 0; frame < 400; ++frame) {
-      for (int step = pick(1, 4); step > 0; --step) {
-        int what = pick(0, 19);
-        s.textcolor(pick(0, 15) + (pick(0, 5) == 0 ? kBlink : 0));
-        if (what == 0) {
-          s.clrscr();
-        } else if (what < 12) {
-          s.gotoxy(pick(1, kColumns), pick(1, kRows));
-          s.cputs(text());
-        } else if (what < 15) {
-          s.std_puts(text());
-        } else if (what < 18) {
-          for (int k = pick(1, 3); k > 0; --k) s.echo_char(static_cast<unsigned char>(pick('a', 'z')));
-        } else {
-          s.echo_erase();
-        }
-      }
+      changes.change(s);
       if (frame % 50 == 49)
         term.wake();  // after a stop: everything drawn anew
       else
