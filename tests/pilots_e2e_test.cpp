@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pilots/pilot_fixture.h"
 #include "shell/files/game_files.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
@@ -10,19 +11,12 @@
 namespace kestrane::testing {
 namespace {
 
-Bytes pilot(std::uint8_t status, std::uint8_t rank, std::uint32_t seed) {
-  Bytes b = random_bytes(1706, seed);
-  b[0x002] = status;
-  b[0x003] = rank;
-  return b;
-}
-
 TEST(PilotsEndToEnd, TheListingStaysAboveTheOfficeWindowAndAPromotionReachesTheFile) {
   GameDir dir;
-  const Bytes marek = pilot(0, 2, 1);
+  const Bytes marek = pilots::pilot_bytes(0, 2, 1);
   write_file("MAREK.PLT", marek);
   for (const char* name : {"VOSS.PLT", "Drayne.plt", "KELLAN.PLT", "ORTEGA.PLT", "TALLIS.PLT", "BREN.PLT"})
-    write_file(name, pilot(1, 1, 2));
+    write_file(name, pilots::pilot_bytes(1, 1, 2));
   const std::vector<std::string> order = files::list(".plt");
   ASSERT_EQ(order.size(), 7u);
   std::string row5, row6;

@@ -5,20 +5,13 @@
 #include <span>
 
 #include "designs/design_file.h"
+#include "pilots/pilot_fixture.h"
 #include "shell/console/console.h"
 #include "shell/main_menu.h"
 
 namespace kestrane::testing {
 
 namespace {
-
-// A pilot file of the game's length, random but for its status and rank.
-Bytes pilot(std::uint32_t seed, std::uint8_t status, std::uint8_t rank) {
-  Bytes b = random_bytes(1706, seed);
-  b[2] = status;
-  b[3] = rank;
-  return b;
-}
 
 // Keys from the session's text that note the directory each time the program asks
 // for the first key of a line.
@@ -78,8 +71,8 @@ void write_game_files() {
   write_file("FLIGHT.ORI", random_bytes(0x2C800, 12));
   write_file("VGA.PAC", random_bytes(768, 13));
   write_file("VGA.ORI", random_bytes(768, 14));
-  write_file("MAREK.PLT", pilot(15, 0, 3));
-  write_file("VOSS.PLT", pilot(16, 1, 2));
+  write_file("MAREK.PLT", pilots::pilot_bytes(0, 3, 15));
+  write_file("VOSS.PLT", pilots::pilot_bytes(1, 2, 16));
   Bytes table = random_bytes(ships::kCraftTableSize, 17);
   write_file("FLEET.KVD", designs::design_bytes(table, "Factory fleet"));
 }
