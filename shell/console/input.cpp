@@ -5,8 +5,14 @@ namespace kestrane {
 Input::Input(KeySource& keys, Screen& screen, Display& display)
     : keys_(keys), screen_(screen), display_(display) {}
 
+void Input::present() {
+  // Only before a wait: answers already read in from a pipe are taken at once, and the
+  // screen is shown once they run out.
+  if (!keys_.key_at_hand()) display_.present(screen_);
+}
+
 int Input::next_key() {
-  display_.present(screen_);
+  present();
   std::optional<int> key = keys_.read_key();
   if (!key || *key == kEndKey) throw InputEnded{};
   return *key;
@@ -15,7 +21,7 @@ int Input::next_key() {
 void Input::fill_line() {
   std::string line;
   for (;;) {
-    display_.present(screen_);
+    present();
     std::optional<int> key = keys_.read_key();
     if (!key || (*key == kEndKey && line.empty())) {
       // A last line without its line end still counts as a line.

@@ -39,6 +39,7 @@ class Input {
  private:
   void fill_line();
   int next_key();
+  void present();
 
   KeySource& keys_;
   Screen& screen_;

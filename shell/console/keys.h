@@ -18,6 +18,8 @@ class KeySource {
   virtual ~KeySource() = default;
   /// The next key, waiting for it; nothing once the input has ended.
   virtual std::optional<int> read_key() = 0;
+  /// True when the next key is already at hand, so that reading it will not wait.
+  virtual bool key_at_hand() const { return false; }
 };
 
 /// Turns the bytes a terminal sends into keys: Enter, Backspace, printable

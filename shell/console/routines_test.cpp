@@ -171,6 +171,33 @@ TEST(InputTest, ALastLineWithoutItsLineEndStillCounts) {
   EXPECT_THROW(t.con().input().get(), InputEnded);
 }
 
+TEST(InputTest, TheScreenIsShownBeforeAWaitNotWhileAnswersAreAtHand) {
+  // The first line has arrived already; every key after it must be waited for.
+  struct Keys : KeySource {
+    std::string text = "12\n34\n";
+    std::size_t pos = 0;
+    std::optional<int> read_key() override {
+      if (pos == text.size()) return std::nullopt;
+      char c = text[pos++];
+      return c == '\n' ? kEnter : c;
+    }
+    bool key_at_hand() const override { return pos < 3; }
+  } keys;
+  struct Shows : Display {
+    int frames = 0;
+    void present(const Screen&) override { ++frames; }
+    void finish(const Screen&) override {}
+  } shows;
+  Screen screen;
+  Input input(keys, screen, shows);
+  EXPECT_EQ(input.read_line(), "12");
+  EXPECT_EQ(shows.frames, 0);
+  EXPECT_EQ(input.read_line(), "34");
+  EXPECT_EQ(shows.frames, 3);
+  EXPECT_THROW(input.getch(), InputEnded);
+  EXPECT_EQ(shows.frames, 4);
+}
+
 TEST(InputTest, GetchTakesWhatALineLeftFirstThenSingleBytes) {
   TestConsole t("a\nbc");
   EXPECT_EQ(t.con().input().get(), 'a');

@@ -63,6 +63,7 @@ class FdKeys : public KeySource {
  public:
   explicit FdKeys(int fd, std::function<void()> on_interrupt = {}) : fd_(fd), on_interrupt_(std::move(on_interrupt)) {}
   std::optional<int> read_key() override;
+  bool key_at_hand() const override { return pos_ < len_; }
 
  private:
   int fd_;
