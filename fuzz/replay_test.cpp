@@ -60,7 +60,8 @@ TEST_P(ReplayTest, SessionLeavesTheGameDirectorySound) {
 INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayTest, ::testing::ValuesIn(inputs()), test_name);
 
 // A seed is only worth its place when its answers stay in step with the dialogue: each
-// reaches the screen it was written for, and leaves the game files it aims at changed.
+// reaches the screen it was written for, in the directory its first byte chooses, and
+// leaves the game files it aims at changed.
 struct Goal {
   const char* seed;
   const char* shown;                  // a text of the screen the seed was written to reach
@@ -121,10 +122,8 @@ TEST(ReplayTest, EverySeedReachesWhatItWasWrittenFor) {
     EXPECT_NE(r.transcript.find(g.shown), std::string::npos) << report(r);
     for (const char* name : g.changed) {
       const fs::path file = fs::path(dir.path()) / name;
-      bool of_fixture = false;
-      for (const FixtureFile& f : fixture_files()) of_fixture = of_fixture || f.name == name;
-      if (of_fixture)
-        EXPECT_NE(read(file), fixture(name)) << name << " is as it was";
+      if (const FixtureFile* f = entry_of(*r.variant, name))
+        EXPECT_NE(read(file), f->bytes) << name << " is as it was";
       else
         EXPECT_TRUE(fs::is_regular_file(file)) << name << " was not saved";
     }
