@@ -128,7 +128,8 @@ std::vector<FixtureFile> many_pilots() {
   return out;
 }
 
-// Designs whose names and descriptions the listing must show without harm.
+// Designs whose names and descriptions the listing must show without harm, and entries
+// under design names that are not files.
 std::vector<FixtureFile> odd_designs() {
   const std::string controls = "\x01\x07\x08\x09\x0A\x0D\x1B[2J\x7F\xFF\xFE end";
   return {
@@ -140,6 +141,9 @@ std::vector<FixtureFile> odd_designs() {
       // The craft table and no description at all.
       {"bare.kvd", design(kCraftTableSize, 145, ""), Role::kDesign},
       {"caf\xE9.kvd", design(kDesignSize, 146, "a name with a byte above 127"), Role::kDesign},
+      // Names a save may be asked for, which are no files to write.
+      {"pipe.kvd", {}, Role::kDesign, Kind::kFifo},
+      {"dock.kvd", {}, Role::kDesign, Kind::kDirectory},
   };
 }
 
@@ -158,7 +162,7 @@ std::vector<Plan> plans() {
       {"lower-case names", {{Op::kRename, kOverlay, 0, "flight.ovl"}, {Op::kRename, kPalette, 0, "vga.pac"}}, {}},
       {"a directory and pipes",
        {{Op::kDirectory, kOverlay}, {Op::kFifo, kPalette}},
-       {{"pipe.kvd", {}, Role::kDesign, Kind::kFifo}, {"DOCK.PLT", {}, Role::kPilot, Kind::kDirectory}}},
+       {{"DOCK.PLT", {}, Role::kPilot, Kind::kDirectory}, {"PIPE.PLT", {}, Role::kPilot, Kind::kFifo}}},
       {"no pilots or designs", no_pilots_or_designs, {}},
       {"a longer overlay",
        {{Op::kResize, kOverlay, kOverlaySize + 0x1234}, {Op::kResize, kOverlayPristine, kOverlaySize + 0x1234}},

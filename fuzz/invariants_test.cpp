@@ -199,12 +199,14 @@ const Tampering kFaults[] = {
        write(d, kPalette, fixture(kPalette));
      },
      "is no longer a pipe"},
-    {"a directory and pipes", "design saved over a pipe",
+    {"odd design names", "design saved over a pipe",
      [](const SessionDir& d) {
        fs::remove(fs::path(d.path()) / "pipe.kvd");
        write(d, "pipe.kvd", saved_design(fixture(kDesign)));
      },
      "is no longer a pipe"},
+    {"odd design names", "design saved into a directory",
+     [](const SessionDir& d) { write(d, "dock.kvd/dock.kvd", saved_design(fixture(kDesign))); }, "has something in it now"},
     {"a directory and pipes", "pilot directory gone", [](const SessionDir& d) { fs::remove(fs::path(d.path()) / "DOCK.PLT"); },
      "is gone"},
     {"no pilots or designs", "pilot file made", [](const SessionDir& d) { write(d, kActivePilot, fixture(kActivePilot)); },
