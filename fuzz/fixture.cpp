@@ -108,9 +108,8 @@ Bytes resized(Bytes b, std::uint64_t size) {
   return b;
 }
 
-// Thirty pilots: names the office can be asked for in every case, one exactly as long
-// as the office's last field, and names longer than a last name may be, which no
-// answer reaches.
+// Thirty pilots: names in either case, the shortest file the office accepts, a name as
+// long as a last name may be, and longer names, which no answer reaches.
 std::vector<FixtureFile> many_pilots() {
   std::vector<FixtureFile> out;
   for (int i = 0; i < 25; ++i) {
@@ -158,6 +157,7 @@ std::vector<Plan> plans() {
       {"files too short",
        {{Op::kResize, kOverlay, kCraftTable.last}, {Op::kResize, kPalette, kPaletteMinSize - 1}},
        {{"EMPTY.PLT", {}, Role::kPilot}, {"empty.kvd", {}, Role::kDesign}}},
+      // The CD edition's file holds the full overlay's bytes.
       {"the CD edition's overlay", {{Op::kDrop, kOverlay}}, {{"BFLIGHT.OVL", random_bytes(kOverlaySize, 11), Role::kUntouched}}},
       {"lower-case names", {{Op::kRename, kOverlay, 0, "flight.ovl"}, {Op::kRename, kPalette, 0, "vga.pac"}}, {}},
       {"a directory and pipes",
