@@ -1,8 +1,10 @@
 #include "fuzz/fixture.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +13,12 @@
 #include <string_view>
 
 #include "fuzz/invariants.h"
+#include "spectrum/palette_tables.h"
 
 namespace kestrane::fuzz {
+
+// The palette the checker knows is the one the workshop needs.
+static_assert(kPaletteMinSize == spectrum::kPaletteMinSize);
 
 namespace {
 
@@ -20,7 +26,8 @@ namespace {
 constexpr std::size_t kPilotSize = 1706;
 // The size of the game's palette file: 256 colours of three bytes.
 constexpr std::size_t kPaletteSize = 768;
-constexpr std::size_t kDesignSize = kCraftTableSize + 64;
+constexpr std::size_t kDescriptionSize = 64;
+constexpr std::size_t kDesignSize = kCraftTableSize + kDescriptionSize;
 
 Bytes random_bytes(std::size_t size, std::uint32_t seed) {
   std::mt19937 gen(seed);
@@ -59,20 +66,133 @@ std::vector<FixtureFile> make_files() {
   const Bytes palette = random_bytes(kPaletteSize, 13);
   const Range table[] = {kCraftTable};
   return {
-      {kOverlay, overlay},
-      {kOverlayPristine, differing_in(overlay, table, 12)},
-      {kPalette, palette},
-      {kPalettePristine, differing_in(palette, kPaletteWrites, 14)},
-      {kActivePilot, pilot(kPilotSize, 15, 0, 2)},
-      {kCapturedPilot, pilot(kPilotSize, 16, 1, 4)},
-      {kKilledPilot, pilot(kPilotSize, 17, 2, 9)},
+      {kOverlay, overlay, Role::kOverlay},
+      {kOverlayPristine, differing_in(overlay, table, 12), Role::kOverlayPristine},
+      {kPalette, palette, Role::kPalette},
+      {kPalettePristine, differing_in(palette, kPaletteWrites, 14), Role::kPalettePristine},
+      {kActivePilot, pilot(kPilotSize, 15, 0, 2), Role::kPilot},
+      {kCapturedPilot, pilot(kPilotSize, 16, 1, 4), Role::kPilot},
+      {kKilledPilot, pilot(kPilotSize, 17, 2, 9), Role::kPilot},
       // One byte short of the last field a pilot file holds.
-      {kShortPilot, pilot(0x2F3, 18, 0, 1)},
-      {kDesign, design(kDesignSize, 19, "Fleet of the test bench")},
+      {kShortPilot, pilot(kMinPilotSize - 1, 18, 0, 1), Role::kPilot},
+      {kDesign, design(kDesignSize, 19, "Fleet of the test bench"), Role::kDesign},
       // The description field ends after 20 bytes, none of them zero.
-      {kCutDesign, design(kCraftTableSize + 20, 20, "abcdefghijklmnopqrst")},
-      {kShortDesign, random_bytes(1000, 21)},
+      {kCutDesign, design(kCraftTableSize + 20, 20, "abcdefghijklmnopqrst"), Role::kDesign},
+      {kShortDesign, random_bytes(1000, 21), Role::kDesign},
   };
+}
+
+// How a variant differs from the full directory: one change to one of its entries.
+struct Edit {
+  enum class Op { kDrop, kResize, kRename, kDirectory, kFifo } op;
+  const char* name;
+  std::uint64_t size = 0;          // kResize: the new length; bytes added are seeded random ones
+  const char* new_name = nullptr;  // kRename: the same bytes and role under this name
+};
+
+struct Plan {
+  const char* name;
+  std::vector<Edit> edits;
+  std::vector<FixtureFile> added;
+};
+
+// A longer file keeps its bytes and gains the same tail whatever it was, so that an
+// overlay and its pristine copy still differ only in the craft table.
+Bytes resized(Bytes b, std::uint64_t size) {
+  const std::size_t old = b.size();
+  b.resize(size);
+  if (size > old) {
+    Bytes tail = random_bytes(size, 31);
+    std::copy(tail.begin() + static_cast<std::ptrdiff_t>(old), tail.end(), b.begin() + static_cast<std::ptrdiff_t>(old));
+  }
+  return b;
+}
+
+// Thirty pilots: names in either case, the shortest file the office accepts, a name as
+// long as a last name may be, and longer names, which no answer reaches.
+std::vector<FixtureFile> many_pilots() {
+  std::vector<FixtureFile> out;
+  for (int i = 0; i < 25; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, i % 2 ? "pilot%02d.plt" : "PILOT%02d.PLT", i);
+    out.push_back({name, pilot(kPilotSize, 100 + static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(i % 3),
+                               static_cast<std::uint8_t>(i % 7)),
+                   Role::kPilot});
+  }
+  out.push_back({"Edge.Plt", pilot(kMinPilotSize, 130, 1, 3), Role::kPilot});
+  out.push_back({"LASTNAME.PLT", pilot(kPilotSize, 131, 0, 5), Role::kPilot});
+  out.push_back({"LASTNAMES.PLT", pilot(kPilotSize, 132, 0, 0), Role::kUntouched});
+  out.push_back({"averyverylongpilotname.plt", pilot(kPilotSize, 133, 2, 1), Role::kUntouched});
+  out.push_back({"Commander Of The Fleet.PLT", pilot(kPilotSize, 134, 1, 2), Role::kUntouched});
+  return out;
+}
+
+// Designs whose names and descriptions the listing must show without harm, and entries
+// under design names that are not files.
+std::vector<FixtureFile> odd_designs() {
+  const std::string controls = "\x01\x07\x08\x09\x0A\x0D\x1B[2J\x7F\xFF\xFE end";
+  return {
+      {"lower.kvd", design(kDesignSize, 140, "all in lower case"), Role::kDesign},
+      {"MiXeD.KvD", design(kDesignSize, 141, "Mixed case"), Role::kDesign},
+      {"two words.kvd", design(kDesignSize, 142, "a name with a space"), Role::kDesign},
+      {"ctl.kvd", design(kDesignSize, 143, controls), Role::kDesign},
+      {"ff.kvd", design(kDesignSize, 144, std::string(kDescriptionSize, '\xFF')), Role::kDesign},
+      // The craft table and no description at all.
+      {"bare.kvd", design(kCraftTableSize, 145, ""), Role::kDesign},
+      {"caf\xE9.kvd", design(kDesignSize, 146, "a name with a byte above 127"), Role::kDesign},
+      // Names a save may be asked for, which are no files to write.
+      {"pipe.kvd", {}, Role::kDesign, Kind::kFifo},
+      {"dock.kvd", {}, Role::kDesign, Kind::kDirectory},
+  };
+}
+
+std::vector<Plan> plans() {
+  using Op = Edit::Op;
+  std::vector<Edit> no_pilots_or_designs;
+  for (const char* name : {kActivePilot, kCapturedPilot, kKilledPilot, kShortPilot, kDesign, kCutDesign, kShortDesign})
+    no_pilots_or_designs.push_back({Op::kDrop, name});
+  return {
+      {"full", {}, {}},
+      {"no pristine copies", {{Op::kDrop, kOverlayPristine}, {Op::kDrop, kPalettePristine}}, {}},
+      {"files too short",
+       {{Op::kResize, kOverlay, kCraftTable.last}, {Op::kResize, kPalette, kPaletteMinSize - 1}},
+       {{"EMPTY.PLT", {}, Role::kPilot}, {"empty.kvd", {}, Role::kDesign}}},
+      // The CD edition's file holds the full overlay's bytes.
+      {"the CD edition's overlay", {{Op::kDrop, kOverlay}}, {{"BFLIGHT.OVL", random_bytes(kOverlaySize, 11), Role::kUntouched}}},
+      {"lower-case names", {{Op::kRename, kOverlay, 0, "flight.ovl"}, {Op::kRename, kPalette, 0, "vga.pac"}}, {}},
+      {"a directory and pipes",
+       {{Op::kDirectory, kOverlay}, {Op::kFifo, kPalette}},
+       {{"DOCK.PLT", {}, Role::kPilot, Kind::kDirectory}, {"PIPE.PLT", {}, Role::kPilot, Kind::kFifo}}},
+      {"no pilots or designs", no_pilots_or_designs, {}},
+      {"a longer overlay",
+       {{Op::kResize, kOverlay, kOverlaySize + 0x1234}, {Op::kResize, kOverlayPristine, kOverlaySize + 0x1234}},
+       {}},
+      {"many pilots", {}, many_pilots()},
+      {"odd design names", {}, odd_designs()},
+  };
+}
+
+Variant made(const Plan& plan) {
+  Variant v{plan.name, fixture_files()};
+  for (const Edit& e : plan.edits) {
+    auto it = std::find_if(v.files.begin(), v.files.end(), [&](const FixtureFile& f) { return f.name == e.name; });
+    if (it == v.files.end()) {
+      std::fprintf(stderr, "fuzz fixture: the variant %s changes %s, which is not there\n", plan.name, e.name);
+      std::abort();
+    }
+    switch (e.op) {
+      case Edit::Op::kDrop: v.files.erase(it); break;
+      case Edit::Op::kResize: it->bytes = resized(it->bytes, e.size); break;
+      case Edit::Op::kRename: it->name = e.new_name; break;
+      case Edit::Op::kDirectory:
+      case Edit::Op::kFifo:
+        it->bytes.clear();
+        it->kind = e.op == Edit::Op::kDirectory ? Kind::kDirectory : Kind::kFifo;
+        break;
+    }
+  }
+  v.files.insert(v.files.end(), plan.added.begin(), plan.added.end());
+  return v;
 }
 
 [[noreturn]] void fail(const std::string& what) {
@@ -108,9 +228,30 @@ const std::vector<FixtureFile>& fixture_files() {
   return files;
 }
 
+const std::vector<Variant>& variants() {
+  static const std::vector<Variant> all = [] {
+    std::vector<Variant> v;
+    for (const Plan& p : plans()) v.push_back(made(p));
+    return v;
+  }();
+  return all;
+}
+
+const Variant& full_variant() { return variants().front(); }
+
+const Variant& chosen_variant(std::uint8_t first) {
+  const std::vector<Variant>& all = variants();
+  return all[static_cast<std::uint8_t>(first - '0') % all.size()];
+}
+
+const FixtureFile* entry_of(const Variant& variant, const std::string& name) {
+  for (const FixtureFile& f : variant.files)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
 const Bytes& fixture(const std::string& name) {
-  for (const FixtureFile& f : fixture_files())
-    if (f.name == name) return f.bytes;
+  if (const FixtureFile* f = entry_of(full_variant(), name)) return f->bytes;
   std::fprintf(stderr, "fuzz fixture: no file %s\n", name.c_str());
   std::abort();
 }
@@ -128,7 +269,7 @@ SessionDir::~SessionDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-void SessionDir::reset() {
+void SessionDir::reset(const Variant& variant) {
   std::error_code ec;
   std::vector<std::filesystem::path> left;
   for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) left.push_back(entry.path());
@@ -137,7 +278,18 @@ void SessionDir::reset() {
     std::filesystem::remove_all(p, ec);
     if (ec) fail("cannot remove " + p.string() + ": " + ec.message());
   }
-  for (const FixtureFile& f : fixture_files()) write_whole(path_ + "/" + f.name, f.bytes);
+  for (const FixtureFile& f : variant.files) {
+    const std::string path = path_ + "/" + f.name;
+    switch (f.kind) {
+      case Kind::kFile: write_whole(path, f.bytes); break;
+      case Kind::kDirectory:
+        if (::mkdir(path.c_str(), 0755) != 0) fail("cannot make the directory " + path + ": " + os_reason());
+        break;
+      case Kind::kFifo:
+        if (::mkfifo(path.c_str(), 0644) != 0) fail("cannot make the pipe " + path + ": " + os_reason());
+        break;
+    }
+  }
 }
 
 }  // namespace kestrane::fuzz

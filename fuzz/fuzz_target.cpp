@@ -1,4 +1,5 @@
-// libFuzzer entry: every input is the standard input of one whole session.
+// libFuzzer entry: every input is one whole session, its first byte choosing the game
+// directory and the rest its standard input.
 
 #include <sanitizer/common_interface_defs.h>
 
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::size_t kShown = 3000;
   const std::string& t = result.transcript;
   std::fprintf(stderr, "---- end of the dialogue ----\n%s\n----\n", t.substr(t.size() > kShown ? t.size() - kShown : 0).c_str());
+  std::fprintf(stderr, "In the game directory with %s:\n", result.variant->name.c_str());
   for (const std::string& fault : result.faults) std::fprintf(stderr, "FAULT: %s\n", fault.c_str());
   remove_dir();
   std::abort();

@@ -85,7 +85,7 @@ bool ends_with_kvd(const std::string& name) {
 }
 
 std::optional<Bytes> read_whole(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   Bytes data;
   std::uint8_t buf[1 << 16];
@@ -121,19 +121,28 @@ std::string changed(std::uint64_t at, std::uint8_t was, std::uint8_t now) {
   return "the byte at " + hex(at) + " changed from " + hex(was) + " to " + hex(now);
 }
 
-// The tables whose bytes may stand in the craft table where the workshop never writes:
-// the overlay's own, the pristine copy's, and those of the designs that can be loaded.
-std::vector<Bytes> loadable_tables() {
-  std::vector<Bytes> tables;
-  auto slice = [](const Bytes& b, std::uint64_t from) {
-    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(from),
-                 b.begin() + static_cast<std::ptrdiff_t>(from + kCraftTableSize));
-  };
-  tables.push_back(slice(fixture(kOverlay), kCraftTable.first));
-  tables.push_back(slice(fixture(kOverlayPristine), kCraftTable.first));
-  tables.push_back(slice(fixture(kDesign), 0));
-  tables.push_back(slice(fixture(kCutDesign), 0));
-  return tables;
+// What the checker knows of a variant beyond its entries: the tables whose bytes may
+// stand in a craft table where the workshop never writes (the overlay's own, the
+// pristine copy's, and those of the designs that can be loaded), whether any dialogue
+// can read the overlay at all, and the copy a restore brings the palette back from.
+struct Context {
+  std::vector<const std::uint8_t*> tables;
+  bool overlay_usable = false;
+  const Bytes* palette_pristine = nullptr;
+};
+
+Context context_of(const Variant& variant) {
+  Context c;
+  for (const FixtureFile& f : variant.files) {
+    if (f.kind != Kind::kFile) continue;
+    const bool whole_overlay = f.bytes.size() >= kOverlaySize;
+    if (f.role == Role::kOverlay && whole_overlay) c.overlay_usable = true;
+    if ((f.role == Role::kOverlay || f.role == Role::kOverlayPristine) && whole_overlay)
+      c.tables.push_back(f.bytes.data() + kCraftTable.first);
+    if (f.role == Role::kDesign && f.bytes.size() >= kCraftTableSize) c.tables.push_back(f.bytes.data());
+    if (f.role == Role::kPalettePristine) c.palette_pristine = &f.bytes;
+  }
+  return c;
 }
 
 bool workshop_writes(std::size_t j) {
@@ -143,13 +152,12 @@ bool workshop_writes(std::size_t j) {
 
 // A craft table (of the overlay at `base`, or of a design at 0) that only the workshop,
 // a restore and design loads and saves made.
-void check_table(Faults& faults, const std::string& file, const Bytes& now, std::uint64_t base) {
-  static const std::vector<Bytes> sources = loadable_tables();
+void check_table(Faults& faults, const Context& c, const std::string& file, const Bytes& now, std::uint64_t base) {
   for (std::size_t j = 0; j < kCraftTableSize; ++j) {
     if (workshop_writes(j)) continue;
     std::uint8_t b = now[base + j];
     bool known = false;
-    for (const Bytes& s : sources) known = known || s[j] == b;
+    for (const std::uint8_t* s : c.tables) known = known || s[j] == b;
     if (!known)
       faults.add(file, "the craft table byte at " + hex(base + j) + " is " + hex(b) +
                            ", which neither the workshop writes nor any restore or design holds");
@@ -164,113 +172,156 @@ void check_unchanged(Faults& faults, const std::string& file, const Bytes& was, 
     if (was[i] != now[i]) faults.add(file, changed(i, was[i], now[i]));
 }
 
-void check_overlay(Faults& faults, const Bytes& now) {
-  const Bytes& was = fixture(kOverlay);
-  if (now.size() != was.size()) {
-    faults.add(kOverlay, "its length changed from " + std::to_string(was.size()) + " to " + std::to_string(now.size()));
-    return;
-  }
+bool same_length(Faults& faults, const FixtureFile& f, const Bytes& now) {
+  if (now.size() == f.bytes.size()) return true;
+  faults.add(f.name, "its length changed from " + std::to_string(f.bytes.size()) + " to " + std::to_string(now.size()));
+  return false;
+}
+
+// An overlay too short for the craft table is refused by every dialogue, so never written.
+void check_overlay(Faults& faults, const Context& c, const FixtureFile& f, const Bytes& now) {
+  const Bytes& was = f.bytes;
+  if (was.size() < kOverlaySize) return check_unchanged(faults, f.name, was, now);
+  if (!same_length(faults, f, now)) return;
   const auto table_begin = static_cast<std::ptrdiff_t>(kCraftTable.first);
   const auto table_end = static_cast<std::ptrdiff_t>(kCraftTable.last + 1);
   const bool outside_same = std::equal(was.begin(), was.begin() + table_begin, now.begin()) &&
                             std::equal(was.begin() + table_end, was.end(), now.begin() + table_end);
   for (std::size_t i = 0; !outside_same && i < now.size(); ++i)
-    if (!in(kCraftTable, i) && was[i] != now[i]) faults.add(kOverlay, changed(i, was[i], now[i]) + ", outside the craft table");
-  check_table(faults, kOverlay, now, kCraftTable.first);
+    if (!in(kCraftTable, i) && was[i] != now[i]) faults.add(f.name, changed(i, was[i], now[i]) + ", outside the craft table");
+  check_table(faults, c, f.name, now, kCraftTable.first);
 }
 
-void check_palette(Faults& faults, const Bytes& now) {
-  const Bytes& was = fixture(kPalette);
-  const Bytes& pristine = fixture(kPalettePristine);
-  if (now.size() != was.size()) {
-    faults.add(kPalette, "its length changed from " + std::to_string(was.size()) + " to " + std::to_string(now.size()));
-    return;
-  }
+void check_palette(Faults& faults, const Context& c, const FixtureFile& f, const Bytes& now) {
+  const Bytes& was = f.bytes;
+  if (was.size() < kPaletteMinSize) return check_unchanged(faults, f.name, was, now);
+  if (!same_length(faults, f, now)) return;
+  const Bytes* pristine = c.palette_pristine;
   for (std::size_t i = 0; i < now.size(); ++i) {
     if (now[i] == was[i]) continue;
     bool written = false;
     for (const Range& r : kPaletteWrites) written = written || in(r, i);
     if (!written) {
-      faults.add(kPalette, changed(i, was[i], now[i]) + ", which is no colour the workshop writes");
-    } else if (now[i] > 63 && now[i] != pristine[i]) {
+      faults.add(f.name, changed(i, was[i], now[i]) + ", which is no colour the workshop writes");
+    } else if (now[i] > 63 && !(pristine && i < pristine->size() && now[i] == (*pristine)[i])) {
       // A colour level is six bits; only the pristine copy brings back other bytes.
-      faults.add(kPalette, changed(i, was[i], now[i]) + ", which is no colour level");
+      faults.add(f.name, changed(i, was[i], now[i]) + ", which is no colour level");
     }
   }
 }
 
-void check_pilot(Faults& faults, const std::string& file, const Bytes& now) {
-  const Bytes& was = fixture(file);
-  if (now.size() != was.size()) {
-    faults.add(file, "its length changed from " + std::to_string(was.size()) + " to " + std::to_string(now.size()));
-    return;
-  }
+void check_pilot(Faults& faults, const FixtureFile& f, const Bytes& now) {
+  const Bytes& was = f.bytes;
+  if (was.size() < kMinPilotSize) return check_unchanged(faults, f.name, was, now);
+  if (!same_length(faults, f, now)) return;
   for (std::size_t i = 0; i < now.size(); ++i) {
     if (now[i] == was[i]) continue;
     const PilotField* field = nullptr;
-    for (const PilotField& f : pilot_fields())
-      if (in(f.at, i)) field = &f;
+    for (const PilotField& p : pilot_fields())
+      if (in(p.at, i)) field = &p;
     if (!field)
-      faults.add(file, changed(i, was[i], now[i]) + ", which is in no field the records office writes");
+      faults.add(f.name, changed(i, was[i], now[i]) + ", which is in no field the records office writes");
     else if (!field->allowed.test(now[i]))
-      faults.add(file, changed(i, was[i], now[i]) + ", which the " + field->name + " never holds");
+      faults.add(f.name, changed(i, was[i], now[i]) + ", which the " + field->name + " never holds");
   }
   // The two copies of the next mission are always stored together, alike.
   bool moved = now[kCurmission] != was[kCurmission] || now[kCurmission2] != was[kCurmission2];
   if (moved && now[kCurmission] != now[kCurmission2])
-    faults.add(file, "the two copies of the next mission differ: " + hex(now[kCurmission]) + " and " +
-                         hex(now[kCurmission2]));
+    faults.add(f.name, "the two copies of the next mission differ: " + hex(now[kCurmission]) + " and " +
+                           hex(now[kCurmission2]));
 }
 
-// A design that a save wrote: the whole file, its craft table from the overlay.
-void check_saved_design(Faults& faults, const std::string& file, const Bytes& now) {
+// A design that a save wrote: the whole file, its craft table from the overlay, which
+// must have been there to be read.
+void check_saved_design(Faults& faults, const Context& c, const std::string& file, const Bytes& now) {
+  if (!c.overlay_usable) {
+    faults.add(file, "a design was saved, though there is no overlay to take it from");
+    return;
+  }
   if (now.size() != kDesignSize) {
     faults.add(file, "a saved design of " + std::to_string(now.size()) + " bytes, not " + std::to_string(kDesignSize));
     return;
   }
-  check_table(faults, file, now, 0);
+  check_table(faults, c, file, now, 0);
+}
+
+void check_file(Faults& faults, const Context& c, const FixtureFile& f, const Bytes& now) {
+  switch (f.role) {
+    case Role::kOverlay: return check_overlay(faults, c, f, now);
+    case Role::kPalette: return check_palette(faults, c, f, now);
+    case Role::kPilot: return check_pilot(faults, f, now);
+    case Role::kDesign:
+      if (now != f.bytes) check_saved_design(faults, c, f.name, now);
+      return;
+    case Role::kOverlayPristine:
+    case Role::kPalettePristine:
+    case Role::kUntouched: return check_unchanged(faults, f.name, f.bytes, now);
+  }
+}
+
+const char* kind_name(Kind k) {
+  switch (k) {
+    case Kind::kFile: return "an ordinary file";
+    case Kind::kDirectory: return "a directory";
+    case Kind::kFifo: return "a pipe";
+  }
+  return "";
+}
+
+std::optional<Kind> kind_of(std::filesystem::file_type t) {
+  switch (t) {
+    case std::filesystem::file_type::regular: return Kind::kFile;
+    case std::filesystem::file_type::directory: return Kind::kDirectory;
+    case std::filesystem::file_type::fifo: return Kind::kFifo;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
 
-std::vector<std::string> check_game_dir(const std::string& dir) {
+std::vector<std::string> check_game_dir(const std::string& dir, const Variant& variant) {
   namespace fs = std::filesystem;
+  const Context c = context_of(variant);
   Faults faults;
   std::error_code ec;
-  std::vector<std::string> found;
+  // Entries are told apart without following links or opening them: a pipe would block.
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     std::string name = entry.path().filename().string();
-    found.push_back(name);
-    bool fixture_file = false;
-    for (const FixtureFile& f : fixture_files()) fixture_file = fixture_file || f.name == name;
-    if (!entry.is_regular_file(ec)) {
+    if (entry_of(variant, name)) continue;
+    std::error_code type_ec;
+    if (entry.symlink_status(type_ec).type() != fs::file_type::regular) {
       faults.add(name, "is not an ordinary file");
-    } else if (!fixture_file && !ends_with_kvd(name)) {
+    } else if (!ends_with_kvd(name)) {
       faults.add(name, "a file that no dialogue makes");
-    } else if (!fixture_file) {
-      if (auto now = read_whole(entry.path())) check_saved_design(faults, name, *now);
+    } else if (auto now = read_whole(entry.path())) {
+      check_saved_design(faults, c, name, *now);
     }
   }
   if (ec) faults.add(dir, "cannot be listed: " + ec.message());
 
-  for (const FixtureFile& f : fixture_files()) {
-    std::optional<Bytes> now = read_whole(fs::path(dir) / f.name);
-    if (!now) {
+  for (const FixtureFile& f : variant.files) {
+    const fs::path path = fs::path(dir) / f.name;
+    std::error_code type_ec;
+    const fs::file_status st = fs::symlink_status(path, type_ec);
+    if (!fs::exists(st)) {
       faults.add(f.name, "is gone");
       continue;
     }
-    if (f.name == kOverlay) {
-      check_overlay(faults, *now);
-    } else if (f.name == kPalette) {
-      check_palette(faults, *now);
-    } else if (f.name == kActivePilot || f.name == kCapturedPilot || f.name == kKilledPilot) {
-      check_pilot(faults, f.name, *now);
-    } else if ((f.name == kDesign || f.name == kCutDesign || f.name == kShortDesign) && *now != f.bytes) {
-      check_saved_design(faults, f.name, *now);
-    } else {
-      // The pristine copies, the short pilot file and untouched designs: never written.
-      check_unchanged(faults, f.name, f.bytes, *now);
+    if (kind_of(st.type()) != f.kind) {
+      faults.add(f.name, std::string("is no longer ") + kind_name(f.kind));
+      continue;
     }
+    if (f.kind == Kind::kDirectory) {
+      if (!fs::is_empty(path, type_ec)) faults.add(f.name, "has something in it now");
+      continue;
+    }
+    if (f.kind == Kind::kFifo) continue;
+    std::optional<Bytes> now = read_whole(path);
+    if (!now) {
+      faults.add(f.name, "cannot be read");
+      continue;
+    }
+    check_file(faults, c, f, *now);
   }
   return faults.take();
 }

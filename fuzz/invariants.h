@@ -27,9 +27,14 @@ inline constexpr std::size_t kCraftTableSize = 0xEE0;
 /// The palette's colour levels that the spectrum workshop writes: three weapon groups,
 /// then the space backdrop and the eight colours after it.
 inline constexpr Range kPaletteWrites[] = {{0x180, 0x1AF}, {0x225, 0x23F}};
+/// The shortest palette that holds them all: a shorter one is never written.
+inline constexpr std::uint64_t kPaletteMinSize = 0x240;
+
+/// The shortest pilot file that holds every field the records office writes: a shorter one is never written.
+inline constexpr std::uint64_t kMinPilotSize = 0x2F4;
 
 /// The faults found in the game directory `dir` after a session that began with the
-/// fixture files in it; empty when there are none.
-std::vector<std::string> check_game_dir(const std::string& dir);
+/// entries of `variant` in it; empty when there are none.
+std::vector<std::string> check_game_dir(const std::string& dir, const Variant& variant);
 
 }  // namespace kestrane::fuzz

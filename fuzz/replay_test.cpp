@@ -60,7 +60,8 @@ TEST_P(ReplayTest, SessionLeavesTheGameDirectorySound) {
 INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayTest, ::testing::ValuesIn(inputs()), test_name);
 
 // A seed is only worth its place when its answers stay in step with the dialogue: each
-// reaches the screen it was written for, and leaves the game files it aims at changed.
+// reaches the screen it was written for, in the directory its first byte chooses, and
+// leaves the game files it aims at changed.
 struct Goal {
   const char* seed;
   const char* shown;                  // a text of the screen the seed was written to reach
@@ -109,6 +110,38 @@ const std::vector<Goal> kGoals = {
     {"input_nul_and_high_bytes", "Save as what filename (no extensions):", {kPalette, "t.kvd"}},
     {"input_long_line", "Your custom-built A-Wing is ready to fly.", {}},
     {"input_ends_mid_line", "Enter the type of Missile Launcher desired: (1-2)", {kOverlay}},
+    {"nopristine_ships_restore_all", "FLIGHT.ORI is not here, so the ships could not be returned", {}},
+    {"nopristine_spectrum_restore", "There is no VGA.ORI to restore from; VGA.PAC is left as it was.", {kPalette}},
+    {"short_ships", "FLIGHT.OVL is too short to hold the ship specifications (182271 bytes,", {}},
+    {"short_spectrum", "VGA.PAC is too short to be the game's palette: 575 bytes, at least 576 needed.", {}},
+    {"short_designs_save", "Warning: flight.ovl is too short to hold the ship designs. File not saved", {}},
+    {"short_designs_load_each", "Warning: flight.ovl is too short to hold the ship designs. File not loaded", {}},
+    {"short_pilot_empty", "*** EMPTY.PLT is too short to be a pilot file (0 bytes). ***", {}},
+    {"cd_ships", "BFLIGHT.OVL is the flight file of the CD edition of the game", {}},
+    {"cd_designs_save", "Warning: Unable to locate flight.ovl. File not saved", {}},
+    {"cd_designs_load_each", "Warning: Unable to locate flight.ovl. File not loaded", {}},
+    {"lower_ships_xwing_all_yes", "Your custom-built X-Wing is ready to fly.", {"flight.ovl"}},
+    {"lower_ships_restore_all", "All spacecraft have been returned to standard specifications.", {"flight.ovl"}},
+    {"lower_spectrum_colour_and_restore", "Restore all colors to normal.", {"vga.pac"}},
+    {"lower_designs_load_and_save", "Save as what filename (no extensions):", {"flight.ovl", "low.kvd"}},
+    {"notfiles_ships", "FLIGHT.OVL cannot be opened: it is a directory.", {}},
+    {"notfiles_spectrum", "VGA.PAC cannot be opened: it is not an ordinary file.", {}},
+    {"notfiles_designs_save", "Warning: Unable to locate flight.ovl. File not saved", {}},
+    {"notfiles_pilot_directory", "*** No pilot exists by that name! ***", {}},
+    {"notfiles_pilot_pipe", "*** No pilot exists by that name! ***", {}},
+    {"bare_pilot", "*** No pilot exists by that name! ***", {}},
+    {"bare_designs_load", "There are no ship design files (*.kvd) here to load.", {}},
+    {"bare_designs_save_and_load", "1. new.kvd", {"new.kvd"}},
+    {"long_ships_xwing_all_yes", "Your custom-built X-Wing is ready to fly.", {kOverlay}},
+    {"long_ships_restore_all", "All spacecraft have been returned to standard specifications.", {kOverlay}},
+    {"long_designs_load_each", "Listing of Ship Designs:", {kOverlay}},
+    {"many_pilot_shortest_file", "your records have been corrected.", {"Edge.Plt"}},
+    {"many_pilot_longest_name", "You have just been given credit for all", {"LASTNAME.PLT"}},
+    {"many_pilot_name_too_long", "*** No pilot exists by that name! ***", {}},
+    {"many_pilot_numbered", "your records have been corrected.", {"pilot07.plt"}},
+    {"odd_designs_listing", "???????[2J?", {kOverlay}},
+    {"odd_designs_save_mixed_case", "Save as what filename (no extensions):", {"MiXeD.KvD"}},
+    {"odd_designs_save_not_files", "(it is a directory)", {}},
 };
 
 TEST(ReplayTest, EverySeedReachesWhatItWasWrittenFor) {
@@ -121,10 +154,8 @@ TEST(ReplayTest, EverySeedReachesWhatItWasWrittenFor) {
     EXPECT_NE(r.transcript.find(g.shown), std::string::npos) << report(r);
     for (const char* name : g.changed) {
       const fs::path file = fs::path(dir.path()) / name;
-      bool of_fixture = false;
-      for (const FixtureFile& f : fixture_files()) of_fixture = of_fixture || f.name == name;
-      if (of_fixture)
-        EXPECT_NE(read(file), fixture(name)) << name << " is as it was";
+      if (const FixtureFile* f = entry_of(*r.variant, name))
+        EXPECT_NE(read(file), f->bytes) << name << " is as it was";
       else
         EXPECT_TRUE(fs::is_regular_file(file)) << name << " was not saved";
     }

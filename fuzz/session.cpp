@@ -71,7 +71,10 @@ class InDirectory {
 
 SessionResult run_session(SessionDir& dir, std::span<const std::uint8_t> input) {
   SessionResult result;
-  dir.reset();
+  const Variant& variant = input.empty() ? full_variant() : chosen_variant(input.front());
+  if (!input.empty()) input = input.subspan(1);
+  result.variant = &variant;
+  dir.reset(variant);
   {
     InDirectory in(dir.path());
     Screen screen;
@@ -93,7 +96,7 @@ SessionResult run_session(SessionDir& dir, std::span<const std::uint8_t> input) 
     }
     display.finish(screen);
   }
-  for (std::string& fault : check_game_dir(dir.path())) result.faults.push_back(std::move(fault));
+  for (std::string& fault : check_game_dir(dir.path(), variant)) result.faults.push_back(std::move(fault));
   return result;
 }
 
