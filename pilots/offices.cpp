@@ -121,7 +121,7 @@ const std::array<Office, 5> kOffices = {{
 
 const std::span<const Patch> kTodCredit{kCredit};
 
-void run_office(Console& con, files::GameFile& fp, const Office& office, const Pilot& pilot) {
+void run_office(Console& con, files::GameFile& fp, const Office& office, Pilot& pilot) {
   con.clrscr();
   con.textcolor(14);
   con.cputs(office.heading);
@@ -136,7 +136,11 @@ void run_office(Console& con, files::GameFile& fp, const Office& office, const P
   for (const char* line : office.last_lines) con.cputs(line);
   std::optional<int> prom = read_number(con);
   if (!prom || *prom < 1 || *prom > static_cast<int>(office.entries.size())) return;
-  store(con, fp, office.entries[static_cast<std::size_t>(*prom - 1)]);
+  const std::span<const Patch> entry = office.entries[static_cast<std::size_t>(*prom - 1)];
+  if (!store(con, fp, entry)) return;
+  // The rank shown from now on is the one just written, not the one read at lookup.
+  for (const Patch& p : entry)
+    if (p.offset == kRank) pilot.rk = p.byte;
 }
 
 void cutscene_office(Console& con, files::GameFile& fp) {
@@ -174,7 +178,7 @@ void show_office_menu(Console& con, const Pilot& pilot) {
 
 }  // namespace
 
-void correction_offices(Console& con, files::GameFile& fp, const Pilot& pilot) {
+void correction_offices(Console& con, files::GameFile& fp, Pilot& pilot) {
   con.textmode();
   for (;;) {
     show_office_menu(con, pilot);

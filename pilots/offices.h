@@ -26,14 +26,15 @@ extern const std::array<Office, 5> kOffices;
 /// The bytes the T.O.D. Cutscene Office stores for credit of the first three tours.
 extern const std::span<const Patch> kTodCredit;
 
-/// Shows `office`, reads one answer and stores what that entry stores.
-void run_office(Console& con, files::GameFile& fp, const Office& office, const Pilot& pilot);
+/// Shows `office`, reads one answer and stores what that entry stores; a rank stored
+/// becomes the pilot's rank as shown.
+void run_office(Console& con, files::GameFile& fp, const Office& office, Pilot& pilot);
 
 /// The T.O.D. Cutscene Office: credit for every tour, on a yes.
 void cutscene_office(Console& con, files::GameFile& fp);
 
 /// The office menu until the user leaves: then the pilot file is closed and the full
 /// screen given back, ready for the farewell.
-void correction_offices(Console& con, files::GameFile& fp, const Pilot& pilot);
+void correction_offices(Console& con, files::GameFile& fp, Pilot& pilot);
 
 }  // namespace kestrane::pilots

@@ -98,7 +98,9 @@ TEST(OfficesTest, ALaterKalidorGradeReplacesTheEarlierOneEvenWhenLower) {
   EXPECT_EQ(read_file("MAREK.PLT")[0x011], 2);
 }
 
-TEST(OfficesTest, APromotionLeavesTheRankShownAsItWasAtLookup) {
+// The rank shown is the one just written, from the value written: the office menu and
+// the greetings after a promotion name the new rank, and only the rank byte changes.
+TEST(OfficesTest, APromotionIsShownAtOnceInTheMenuAndEveryGreeting) {
   GameDir dir;
   const Bytes before = pilot_bytes(0, 2, 21);
   write_file("MAREK.PLT", before);
@@ -109,8 +111,14 @@ TEST(OfficesTest, APromotionLeavesTheRankShownAsItWasAtLookup) {
   const std::string& log = r.t->transcript();
   const std::size_t promoted = log.find("(7) Exit the Pilot Promotions Office.");
   ASSERT_NE(promoted, std::string::npos);
-  EXPECT_NE(log.find("PILOT: Lieutenant Marek", promoted), std::string::npos);
-  EXPECT_EQ(row_text(r.t->screen(), 5), " Well, if it isn't Lieutenant Marek.  Which award were you");
+  EXPECT_NE(log.find("PILOT: General Marek", promoted), std::string::npos);
+  EXPECT_EQ(log.find("Lieutenant", promoted), std::string::npos);
+  EXPECT_EQ(row_text(r.t->screen(), 5), " Well, if it isn't General Marek.  Which award were you");
+
+  // Promoted again, and then an exit from the office that writes nothing: the last rank written stands.
+  EditorRun again = run_editor("marek\nn\n4\n4\n4\n7\n2\n");
+  EXPECT_EQ(again.writes, (std::vector<WriteRecord>{{0x003, 3}}));
+  EXPECT_EQ(row_text(again.t->screen(), 5), " Captain Marek, it's great to see you again!  Which patch");
 }
 
 TEST(OfficesTest, TheCutsceneOfficeCreditsTheFirstThreeToursOnYesOnly) {

@@ -58,7 +58,8 @@ std::string rank_name(int rk);
 /// The status name of status byte `st`; a byte with no name is named as unknown.
 std::string status_name(int st);
 
-/// The pilot as the records office found it: the name shown, and the bytes read at lookup.
+/// The pilot as the records office shows it: the name, the status read at lookup, and
+/// the rank read at lookup or last stored by the Promotions Office.
 struct Pilot {
   std::string name1;
   int st = 0;

@@ -57,7 +57,7 @@ TEST(PilotsEndToEnd, TheListingStaysAboveTheOfficeWindowAndAPromotionReachesTheF
   tmux.line("6");
   ASSERT_TRUE(tmux.wait_for("(7) Exit from Administrative Offices."));
   tmux.settle();
-  EXPECT_EQ(tmux.row_text(4), " PILOT: Lieutenant Marek");
+  EXPECT_EQ(tmux.row_text(4), " PILOT: General Marek");
   tmux.line("7");
   ASSERT_TRUE(tmux.wait_for("EXIT=0"));
   tmux.settle();
