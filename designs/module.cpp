@@ -19,18 +19,31 @@ using Region = std::array<std::uint8_t, ships::kCraftTableSize>;
 // The overlay is named in lower case, as the game's own file system ignores case.
 constexpr const char* kOverlay = "flight.ovl";
 
-// A warning waits for Enter: the main menu would clear it at once.
+// A warning waits for Enter: the main menu would clear it at once. The reason, when
+// there is one, says which file and why, on the lines below.
 void warn(Console& con, const std::string& text, const std::string& reason = {}) {
   con.std_puts(text);
-  if (!reason.empty()) con.std_puts("\n  (" + reason + ")");
+  if (!reason.empty()) con.std_puts("\n\r " + reason);
   paused(con);
 }
 
-// The region is only ever taken whole: an overlay that ends inside it gives nothing.
-bool read_region(Region& block, std::string* err) {
+// Opens the overlay for `use`; otherwise gives the reason, naming the file.
+bool open_overlay(files::GameFile& fli, files::Use use, std::string* reason) {
   std::optional<std::string> name = files::find(kOverlay);
+  std::string why;
+  if (!name) {
+    *reason = files::cannot(use, files::dos_name(kOverlay), files::why_not_found(kOverlay));
+    return false;
+  }
+  bool open = use == files::Use::kRead ? fli.open_read(*name, &why) : fli.open_update(*name, &why);
+  if (!open) *reason = files::cannot(use, *name, why);
+  return open;
+}
+
+// The region is only ever taken whole: an overlay that ends inside it gives nothing.
+bool read_region(Region& block, std::string* err, std::string* reason) {
   files::GameFile fli;
-  if (!name || !fli.open_read(*name, nullptr)) {
+  if (!open_overlay(fli, files::Use::kRead, reason)) {
     *err = "Warning: Unable to locate flight.ovl. File not saved";
     return false;
   }
@@ -66,9 +79,9 @@ std::string type_description(Console& con) {
 
 void save(Console& con) {
   Region block{};
-  std::string err;
-  if (!read_region(block, &err)) {
-    warn(con, err);
+  std::string err, reason;
+  if (!read_region(block, &err, &reason)) {
+    warn(con, err, reason);
     return;
   }
   con.clrscr();
@@ -88,7 +101,8 @@ void save(Console& con) {
     return;
   }
   // Written aside and renamed over, so a design is never left half saved.
-  if (!files::write_atomic(*name, design_bytes(block, line), &err)) warn(con, "Warning: Unable to save file", err);
+  if (!files::write_atomic(*name, design_bytes(block, line), &err))
+    warn(con, "Warning: Unable to save file", files::cannot(files::Use::kSave, shown_name(*name), err));
 }
 
 void load(Console& con) {
@@ -112,7 +126,7 @@ void load(Console& con) {
     files::GameFile design;
     std::size_t got = 0;
     if (!design.open_read(chosen, &err) || !design.read_block(0, block, &got, &err)) {
-      warn(con, "Warning: Unable to load " + shown + ". File not loaded", err);
+      warn(con, "Warning: Unable to load " + shown + ". File not loaded", files::cannot(files::Use::kRead, shown, err));
       return;
     }
     if (got != block.size()) {
@@ -121,10 +135,12 @@ void load(Console& con) {
     }
   }
 
-  std::optional<std::string> name = files::find(kOverlay);
   files::GameFile fli;
-  if (!name || !fli.open_update(*name, nullptr)) {
-    warn(con, "Warning: Unable to locate flight.ovl. File not loaded");
+  std::string reason;
+  if (!open_overlay(fli, files::Use::kChange, &reason)) {
+    // The warning's words stand even when the overlay is there but will not open for
+    // changes; the reason below says which it is.
+    warn(con, "Warning: Unable to locate flight.ovl. File not loaded", reason);
     return;
   }
   std::optional<std::uint64_t> size = fli.size(&err);
@@ -134,7 +150,8 @@ void load(Console& con) {
     return;
   }
   if (!fli.write_block(ships::kCraftTableOffset, block, &err) || !fli.close(&err))
-    warn(con, "Warning: Unable to write flight.ovl. The design may be loaded only in part", err);
+    warn(con, "Warning: Unable to write flight.ovl. The design may be loaded only in part",
+         fli.name() + ": " + err + ".");
 }
 
 }  // namespace

@@ -182,7 +182,9 @@ TEST(DesignSaveTest, AnOverlayMissingOrTooShortSavesNothing) {
     std::optional<std::size_t> size;
     std::string warning;
   } cases[] = {
-      {std::nullopt, "Warning: Unable to locate flight.ovl. File not saved"},
+      {std::nullopt,
+       "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file.\n Kestrane "
+       "works on the files of the directory it is started in:\n start it in the game's directory."},
       {ships::kCraftTableEnd - 1, "Warning: flight.ovl is too short to hold the ship designs. File not saved"},
       {ships::kCraftTableOffset, "Warning: flight.ovl is too short to hold the ship designs. File not saved"},
   };
@@ -224,7 +226,8 @@ TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
   WriteLog log;
   files::fail_writes_after_for_testing(0);
   designs::module(t.con());
-  EXPECT_NE(t.transcript().find("Warning: Unable to save file\n  (input/output error)"), std::string::npos)
+  EXPECT_NE(t.transcript().find("Warning: Unable to save file\n fleet.kvd cannot be saved: input/output error."),
+            std::string::npos)
       << t.transcript();
   EXPECT_EQ(dir_listing(), before) << "no temporary file is left";
   EXPECT_TRUE(same_bytes(random_bytes(3872, 9), read_file("fleet.kvd")));
@@ -279,7 +282,9 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
       {0, kOverlaySize, "Warning: d.kvd is too short to be a ship design. File not loaded"},
       {3872, ships::kCraftTableEnd - 1, "Warning: flight.ovl is too short to hold the ship designs. File not loaded"},
       {3872, 100, "Warning: flight.ovl is too short to hold the ship designs. File not loaded"},
-      {3872, std::nullopt, "Warning: Unable to locate flight.ovl. File not loaded"},
+      {3872, std::nullopt,
+       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no such "
+       "file.\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory."},
   };
   for (const auto& c : cases) {
     GameDir dir;
@@ -325,7 +330,7 @@ TEST(DesignLoadTest, AFailedWriteOrFlushIsReportedAndWaitsForEnter) {
     designs::module(t.con());
     EXPECT_TRUE(t.all_read()) << "the warning waits for Enter";
     EXPECT_NE(t.transcript().find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
-                                  "  (input/output error)\n\n (press the ENTER key to continue...)"),
+                                  " FLIGHT.OVL: input/output error.\n\n (press the ENTER key to continue...)"),
               std::string::npos)
         << t.transcript();
     EXPECT_TRUE(same_bytes(c.after, read_file("FLIGHT.OVL")));

@@ -18,49 +18,57 @@ constexpr int kBitmask = 0xDF;
 // fourth tour is left as it was.
 constexpr Patch kCorrection[] = {{kStatus, 0}, {kTourstate + 0, 1}, {kTourstate + 1, 1}, {kTourstate + 2, 1}};
 
-void no_pilot(Console& con) {
+// With no pilot file here at all, the likely cause is a start in another directory.
+void no_pilot(Console& con, bool none_listed) {
   con.textcolor(2);
   con.cputs("\n                 *** No pilot exists by that name! ***\n\n\n\n\r");
+  if (none_listed) con.cprintf(" %s\n\r", std::string(files::kStartInGameDirectory).c_str());
 }
 
-void refuse(Console& con, const std::string& name, const std::string& why) {
+void refuse(Console& con, const std::string& text) {
   con.textcolor(12);
-  con.cprintf("\n *** %s %s ***\n\n\n\n\r", name.c_str(), why.c_str());
+  con.cprintf("\n *** %s ***\n\n\n\n\r", text.c_str());
 }
 
 // Opens the pilot file of `name` and reads its status and rank. Anything that keeps
 // the file from being changed safely ends here, with the user told why.
-bool open_pilot(Console& con, const std::string& name, files::GameFile& fp, Pilot& pilot) {
+bool open_pilot(Console& con, const std::string& name, bool none_listed, files::GameFile& fp, Pilot& pilot) {
   std::optional<std::string> file;
-  if (is_pilot_name(name)) file = files::find(name + ".plt");
+  const std::string wanted = name + ".plt";
+  if (is_pilot_name(name)) file = files::find(wanted);
   if (!file) {
-    no_pilot(con);
+    // Something of that name that is no pilot file is said to be so, not to be missing.
+    std::string why = is_pilot_name(name) ? files::why_not_found(wanted) : std::string(files::kNoSuchFile);
+    if (why == files::kNoSuchFile)
+      no_pilot(con, none_listed);
+    else
+      refuse(con, files::cannot(files::Use::kChange, files::dos_name(wanted), why));
     return false;
   }
   std::string err;
   if (!fp.open_update(*file, &err)) {
-    refuse(con, *file, "cannot be changed: " + err + ".");
+    refuse(con, files::cannot(files::Use::kChange, *file, err));
     return false;
   }
   std::optional<std::uint64_t> size = fp.size(&err);
   if (!size) {
-    refuse(con, *file, "cannot be read: " + err + ".");
+    refuse(con, files::cannot(files::Use::kRead, *file, err));
     return false;
   }
   // Every field written lies below this size; a shorter file would only grow.
   if (*size < kMinPilotFileSize) {
-    refuse(con, *file, "is too short to be a pilot file (" + std::to_string(*size) + " bytes).");
+    refuse(con, *file + " is too short to be a pilot file (" + std::to_string(*size) + " bytes).");
     return false;
   }
   std::array<std::uint8_t, 1> byte{};
   std::size_t got = 0;
   if (!fp.read_block(kStatus, byte, &got, &err) || got != 1) {
-    refuse(con, *file, "cannot be read: " + (err.empty() ? std::string("it ended early") : err) + ".");
+    refuse(con, files::cannot(files::Use::kRead, *file, err.empty() ? std::string("it ended early") : err));
     return false;
   }
   pilot.st = byte[0];
   if (!fp.read_block(kRank, byte, &got, &err) || got != 1) {
-    refuse(con, *file, "cannot be read: " + (err.empty() ? std::string("it ended early") : err) + ".");
+    refuse(con, files::cannot(files::Use::kRead, *file, err.empty() ? std::string("it ended early") : err));
     return false;
   }
   pilot.rk = byte[0];
@@ -122,7 +130,7 @@ std::string shown_name(std::string_view name) {
   return shown;
 }
 
-void pilot_listing(Console& con) {
+int pilot_listing(Console& con) {
   // The names go through standard output, which keeps the colour of the cells: the
   // screen is cleared in cyan so that they show cyan.
   con.textcolor(3);
@@ -137,10 +145,11 @@ void pilot_listing(Console& con) {
     con.textcolor(3);
     con.std_printf("%-15s", name.c_str());
   }
+  return count;
 }
 
 Ending records_office(Console& con) {
-  pilot_listing(con);
+  const int listed = pilot_listing(con);
   con.window(1, 12, 80, 25);
   con.textcolor(14);
   con.gotoxy(1, 1);
@@ -153,7 +162,7 @@ Ending records_office(Console& con) {
   con.clrscr();
   con.input().discard_pending();
   files::GameFile fp;
-  if (!open_pilot(con, name, fp, pilot)) return Ending::kNoPilot;
+  if (!open_pilot(con, name, listed == 0, fp, pilot)) return Ending::kNoPilot;
   if (pilot.st == 0)
     active_pilot(con, fp, pilot);
   else

@@ -20,8 +20,9 @@ inline constexpr std::size_t kMaxLastName = 8;
 /// The pilot-records editor (main menu choice 1); never returns to the main menu.
 Ending records_office(Console& con);
 
-/// The listing of the pilot files of this directory, five to a row, each name in 15 columns.
-void pilot_listing(Console& con);
+/// The listing of the pilot files of this directory, five to a row, each name in 15
+/// columns, in name order; gives how many there were.
+int pilot_listing(Console& con);
 
 /// True for a typed last name that can only name a pilot file of this directory.
 bool is_pilot_name(std::string_view name);

@@ -240,7 +240,7 @@ TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
   EditorRun r = run_editor("marek\n\nn\n7\n");
   EXPECT_TRUE(r.finished);
   EXPECT_EQ(r.ending, Ending::kNoPilot);
-  EXPECT_EQ(row_text(r.t->screen(), 13), " *** MAREK.PLT cannot be changed: permission denied. ***");
+  EXPECT_EQ(row_text(r.t->screen(), 13), " *** MAREK.PLT cannot be opened for changes: permission denied. ***");
   EXPECT_EQ(r.t->transcript().find("No pilot exists"), std::string::npos);
   EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
   ::chmod("MAREK.PLT", 0644);

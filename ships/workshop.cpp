@@ -13,32 +13,35 @@ namespace kestrane::ships {
 
 namespace {
 
+// The game's own spelling is upper case; lookups take any.
+constexpr const char* kOverlay = "flight.ovl";
+constexpr const char* kPristine = "flight.ori";
+
 // Opens the overlay for update and makes sure it holds the whole craft table; otherwise
 // says why and leaves every file as it is.
 bool open_overlay(Console& con, files::GameFile& fp) {
-  std::optional<std::string> name = files::find("flight.ovl");
+  std::optional<std::string> name = files::find(kOverlay);
   if (!name) {
-    std::string why = files::why_not_found("flight.ovl");
+    std::string why = files::why_not_found(kOverlay);
     std::optional<std::string> cd = files::find("bflight.ovl");
-    if (why == "no such file" && cd) {
+    if (why == files::kNoSuchFile && cd) {
       trouble(con, "\n\r " + *cd +
                        " is the flight file of the CD edition of the game, which this\n\r"
                        " workshop does not modify. Nothing was changed.\n\r");
       return false;
     }
-    trouble(con, "\n\r FLIGHT.OVL cannot be opened: " + (why == "no such file" ? "there is no such file here" : why) +
-                     ".\n\r");
+    trouble(con, "\n\r " + files::cannot(files::Use::kChange, files::dos_name(kOverlay), why) + "\n\r");
     return false;
   }
   std::string why;
   if (!fp.open_update(*name, &why)) {
-    trouble(con, "\n\r " + *name + " cannot be opened for changes: " + why + ".\n\r");
+    trouble(con, "\n\r " + files::cannot(files::Use::kChange, *name, why) + "\n\r");
     return false;
   }
   std::optional<std::uint64_t> size = fp.size(&why);
   if (!size) {
     fp.close(nullptr);
-    trouble(con, "\n\r " + *name + " cannot be read: " + why + ".\n\r");
+    trouble(con, "\n\r " + files::cannot(files::Use::kRead, *name, why) + "\n\r");
     return false;
   }
   if (*size < kCraftTableEnd) {
@@ -87,21 +90,18 @@ void ship_menu(Console& con) {
 void restore_all(Console& con, files::GameFile& fp) {
   std::string overlay = fp.name();
   fp.close(nullptr);
-  std::optional<std::string> pristine = files::find("flight.ori");
-  std::string why;
+  std::optional<std::string> pristine = files::find(kPristine);
+  files::CopyTrouble why;
   if (!pristine) {
-    trouble(con, "\n\r FLIGHT.ORI is not here, so the ships could not be returned to standard\n\r specifications. " +
-                     overlay + " was not replaced.\n\r");
+    why = {files::dos_name(kPristine), files::Use::kRead, files::why_not_found(kPristine)};
+  } else if (files::copy_atomic(*pristine, overlay, &why)) {
+    con.clrscr();
+    con.cputs("\n\r All spacecraft have been returned to standard specifications.\n\n\n\n\r");
+    paused(con);
     return;
   }
-  if (!files::copy_atomic(*pristine, overlay, &why)) {
-    trouble(con, "\n\r The ships could not be returned to standard specifications:\n\r " + why + ". " + overlay +
-                     " was not replaced.\n\r");
-    return;
-  }
-  con.clrscr();
-  con.cputs("\n\r All spacecraft have been returned to standard specifications.\n\n\n\n\r");
-  paused(con);
+  trouble(con, "\n\r The ships could not be returned to standard specifications:\n\r " + why.text() + "\n\r " +
+                   overlay + " was not replaced.\n\r");
 }
 
 }  // namespace

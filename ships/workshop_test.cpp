@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -244,8 +246,11 @@ TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read) << "one pause, then back to the main menu";
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
-  expect_rows(r.screen, {plain(2, 'c', " FLIGHT.ORI is not here, so the ships could not be returned to standard"),
-                         plain(3, 'c', " specifications. FLIGHT.OVL was not replaced."), plain(6, '9', kPause)});
+  expect_rows(r.screen, {plain(2, 'c', " The ships could not be returned to standard specifications:"),
+                         plain(3, 'c', " FLIGHT.ORI cannot be opened: no such file."),
+                         plain(4, 'c', " Kestrane works on the files of the directory it is started in:"),
+                         plain(5, 'c', " start it in the game's directory."),
+                         plain(6, 'c', " FLIGHT.OVL was not replaced."), plain(9, '9', kPause)});
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), std::vector<std::string>{"FLIGHT.OVL"});
 }
@@ -258,9 +263,9 @@ TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
   Outcome r = run_workshop("\n9\n\n", 0);
   EXPECT_TRUE(r.all_read);
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
-  EXPECT_EQ(row_text(r.screen, 2), " The ships could not be returned to standard specifications:");
-  EXPECT_EQ(row_text(r.screen, 3), " FLIGHT.OVL: input/output error. FLIGHT.OVL was not replaced.");
-  EXPECT_EQ(row_colors(r.screen, 3), in('c', row_text(r.screen, 3)));
+  expect_rows(r.screen, {plain(2, 'c', " The ships could not be returned to standard specifications:"),
+                         plain(3, 'c', " FLIGHT.OVL cannot be replaced: input/output error."),
+                         plain(4, 'c', " FLIGHT.OVL was not replaced."), plain(7, '9', kPause)});
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"})) << "no temporary file is left";
 }
@@ -268,6 +273,10 @@ TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
 // A FLIGHT.OVL the workshop cannot or must not patch: a message, one pause, back to
 // the main menu, and every file as it was.
 void expect_refused(const std::vector<std::string>& message) {
+  const std::vector<std::string> listing = dir_listing();
+  std::map<std::string, Bytes> files;
+  for (const std::string& name : listing)
+    if (std::filesystem::is_regular_file(name)) files[name] = read_file(name);
   Outcome r = run_workshop("\n");
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
@@ -277,49 +286,46 @@ void expect_refused(const std::vector<std::string>& message) {
   rows.push_back(plain(static_cast<int>(message.size()) + 4, '7', kPause));
   expect_rows(r.screen, rows);
   EXPECT_TRUE(r.writes.empty());
+  EXPECT_EQ(dir_listing(), listing) << "no file is created or removed";
+  for (const auto& [name, bytes] : files) EXPECT_TRUE(same_bytes(bytes, read_file(name))) << name;
 }
 
-TEST(WorkshopTest, AMissingOverlayIsReported) {
-  GameDir dir;
-  expect_refused({" FLIGHT.OVL cannot be opened: there is no such file here."});
-  EXPECT_TRUE(dir_listing().empty()) << "no file is created";
-}
-
-TEST(WorkshopTest, ADirectoryNamedLikeTheOverlayIsReported) {
-  GameDir dir;
-  std::filesystem::create_directory("flight.ovl");
-  expect_refused({" FLIGHT.OVL cannot be opened: it is a directory."});
-  EXPECT_EQ(dir_listing(), std::vector<std::string>{"flight.ovl"});
+TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::vector<std::string> message;
+  } cases[] = {
+      {"missing", [] {},
+       {" FLIGHT.OVL cannot be opened for changes: no such file.",
+        " Kestrane works on the files of the directory it is started in:", " start it in the game's directory."}},
+      {"a directory", [] { std::filesystem::create_directory("flight.ovl"); },
+       {" FLIGHT.OVL cannot be opened for changes: it is a directory."}},
+      {"the CD edition's", [] { write_file("BFLIGHT.OVL", random_bytes(kFixtureSize, 14)); },
+       {" BFLIGHT.OVL is the flight file of the CD edition of the game, which this",
+        " workshop does not modify. Nothing was changed."}},
+      {"too short", [] { write_file("FLIGHT.OVL", random_bytes(0x2C7FF, 15)); },
+       {" FLIGHT.OVL is too short to hold the ship specifications (182271 bytes,",
+        " the table ends at 182272). Nothing was changed."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir dir;
+    c.make();
+    expect_refused(c.message);
+  }
 }
 
 TEST(WorkshopTest, AReadOnlyOverlayIsReported) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
   GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 13);
-  write_file("FLIGHT.OVL", before);
+  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 13));
   ::chmod("FLIGHT.OVL", 0444);
   expect_refused({" FLIGHT.OVL cannot be opened for changes: permission denied."});
-  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
 }
 
-TEST(WorkshopTest, TheCdEditionsFlightFileIsNamedAndLeftAlone) {
+TEST(WorkshopTest, AnOverlayThatEndsExactlyAtTheCraftTableIsEnough) {
   GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 14);
-  write_file("BFLIGHT.OVL", before);
-  expect_refused({" BFLIGHT.OVL is the flight file of the CD edition of the game, which this",
-                  " workshop does not modify. Nothing was changed."});
-  EXPECT_TRUE(same_bytes(before, read_file("BFLIGHT.OVL")));
-  EXPECT_EQ(dir_listing(), std::vector<std::string>{"BFLIGHT.OVL"});
-}
-
-TEST(WorkshopTest, AnOverlayThatEndsBeforeTheCraftTableIsRefusedNotLengthened) {
-  GameDir dir;
-  const Bytes before = random_bytes(0x2C7FF, 15);
-  write_file("FLIGHT.OVL", before);
-  expect_refused({" FLIGHT.OVL is too short to hold the ship specifications (182271 bytes,",
-                  " the table ends at 182272). Nothing was changed."});
-  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
-
   write_file("FLIGHT.OVL", random_bytes(0x2C800, 16));
   Outcome r = run_workshop("");
   EXPECT_NE(r.log.find("Good day, sir"), std::string::npos) << "exactly the table's end is enough";

@@ -90,12 +90,10 @@ void report(Console& con, const std::string& text) {
 std::string open_palette(files::GameFile& file) {
   std::string why;
   auto name = files::find(kPaletteName);
-  if (!name) {
-    return std::string(kPaletteName) + " cannot be opened: " + files::why_not_found(kPaletteName) + ".";
-  }
-  if (!file.open_update(*name, &why)) return *name + " cannot be opened for changes: " + why + ".";
+  if (!name) return files::cannot(files::Use::kChange, kPaletteName, files::why_not_found(kPaletteName));
+  if (!file.open_update(*name, &why)) return files::cannot(files::Use::kChange, *name, why);
   auto size = file.size(&why);
-  if (!size) return *name + " cannot be read: " + why + ".";
+  if (!size) return files::cannot(files::Use::kRead, *name, why);
   if (*size < kPaletteMinSize)
     return *name + " is too short to be the game's palette: " + std::to_string(*size) + " bytes, at least " +
            std::to_string(kPaletteMinSize) + " needed.";
@@ -119,13 +117,12 @@ void restore(Console& con, files::GameFile& file) {
   std::string palette = file.name();
   file.close(nullptr);
   auto pristine = files::find(kPristineName);
-  if (!pristine) {
-    report(con, std::string("There is no ") + kPristineName + " to restore from; " + palette + " is left as it was.");
+  files::CopyTrouble why;
+  if (!pristine)
+    why = {kPristineName, files::Use::kRead, files::why_not_found(kPristineName)};
+  else if (files::copy_atomic(*pristine, palette, &why))
     return;
-  }
-  std::string why;
-  if (!files::copy_atomic(*pristine, palette, &why))
-    report(con, palette + " was not restored (" + why + "); it is left as it was.");
+  report(con, "The colors could not be restored:\n\r " + why.text() + "\n\r " + palette + " was not replaced.");
 }
 
 }  // namespace

@@ -215,9 +215,11 @@ TEST(SpectrumTest, RestoreWithoutThePristineCopySaysSoAndLeavesThePaletteAsItWas
   auto listing = dir_listing();
   TestConsole t("\n5\n");
   EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
-  EXPECT_NE(
-      t.transcript().find(">>>5\n\n\n There is no VGA.ORI to restore from; VGA.PAC is left as it was.\n\n" + kPause),
-      std::string::npos)
+  EXPECT_NE(t.transcript().find(">>>5\n\n\n The colors could not be restored:\n VGA.ORI cannot be opened: no such "
+                                "file.\n Kestrane works on the files of the directory it is started in:\n start it in "
+                                "the game's directory.\n VGA.PAC was not replaced.\n\n" +
+                                kPause),
+            std::string::npos)
       << t.transcript();
   visit("\n5\n\n");
   EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
@@ -230,8 +232,8 @@ TEST(SpectrumTest, AFailedRestoreSaysWhyAndLeavesThePaletteAsItWas) {
   WriteLog log;
   files::fail_writes_after_for_testing(0);
   std::string shown = visit("\n5\n\n");
-  EXPECT_NE(shown.find(">>>5\n\n\n VGA.PAC was not restored (VGA.PAC: input/output error); it is left as it "
-                       "was.\n\n" +
+  EXPECT_NE(shown.find(">>>5\n\n\n The colors could not be restored:\n VGA.PAC cannot be replaced: input/output "
+                       "error.\n VGA.PAC was not replaced.\n\n" +
                        kPause),
             std::string::npos)
       << shown;
@@ -252,10 +254,14 @@ void expect_unusable(const std::string& name, const std::function<void()>& make,
 
   TestConsole t;
   EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
-  EXPECT_EQ(row_text(t.screen(), 3), " " + message);
-  EXPECT_EQ(row_text(t.screen(), 4), " Nothing has been changed.");
-  EXPECT_EQ(row_text(t.screen(), 6), kPause);
-  EXPECT_EQ(row_colors(t.screen(), 3)[1], 'c');
+  int row = 3;
+  for (std::size_t from = 0, to = 0; to != std::string::npos; from = to + 3, ++row) {
+    to = message.find("\n\r ", from);
+    EXPECT_EQ(row_text(t.screen(), row), " " + message.substr(from, to == std::string::npos ? to : to - from));
+    EXPECT_EQ(row_colors(t.screen(), row)[1], 'c');
+  }
+  EXPECT_EQ(row_text(t.screen(), row), " Nothing has been changed.");
+  EXPECT_EQ(row_text(t.screen(), row + 2), kPause);
   EXPECT_EQ(t.transcript().find("Visible Spectrum"), std::string::npos);
 
   TestConsole enter("\n");
@@ -274,9 +280,11 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
     std::function<void()> make;
     std::string message;
   } cases[] = {
-      {"missing", "VGA.PAC", [] {}, "VGA.PAC cannot be opened: no such file."},
+      {"missing", "VGA.PAC", [] {},
+       "VGA.PAC cannot be opened for changes: no such file.\n\r Kestrane works on the files of the directory it is "
+       "started in:\n\r start it in the game's directory."},
       {"a directory", "VGA.PAC", [] { std::filesystem::create_directory("VGA.PAC"); },
-       "VGA.PAC cannot be opened: it is a directory."},
+       "VGA.PAC cannot be opened for changes: it is a directory."},
       {"short", "VGA.PAC", [] { write_file("VGA.PAC", random_bytes(0x23F, 41)); },
        "VGA.PAC is too short to be the game's palette: 575 bytes, at least 576 needed."},
   };

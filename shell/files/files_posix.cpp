@@ -30,12 +30,12 @@ bool write_allowed() {
 
 std::string reason(int e) {
   switch (e) {
-    case ENOENT: return "no such file";
-    case EACCES: case EPERM: return "permission denied";
-    case EROFS: return "the disk is read-only";
-    case EISDIR: return "it is a directory";
-    case ENOSPC: return "the disk is full";
-    case EIO: return "input/output error";
+    case ENOENT: return std::string(kNoSuchFile);
+    case EACCES: case EPERM: return std::string(kPermissionDenied);
+    case EROFS: return std::string(kReadOnlyDisk);
+    case EISDIR: return std::string(kIsDirectory);
+    case ENOSPC: return std::string(kDiskFull);
+    case EIO: return std::string(kIoError);
     default: {
       std::string s = std::strerror(e);
       if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
@@ -46,13 +46,6 @@ std::string reason(int e) {
 
 void set(std::string* err, std::string text) {
   if (err) *err = std::move(text);
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
 }
 
 bool is_regular(const char* name) {
@@ -78,6 +71,27 @@ bool write_fully(int fd, const std::uint8_t* data, std::size_t len, std::string*
   return true;
 }
 
+// Why a new entry could not be made in (or moved within) the current directory: there,
+// "permission denied" is the directory's, not the file's.
+std::string directory_reason(int e) {
+  return e == EACCES || e == EPERM ? std::string(kDirectoryNotWritable) : reason(e);
+}
+
+// Removes what copies to `target` left behind when a run was killed before they
+// took its place: Kestrane's own hidden files by their pattern, and only ordinary ones.
+void remove_leftovers(const std::string& target) {
+  DIR* dir = ::opendir(".");
+  if (!dir) return;
+  std::vector<std::string> leftovers;
+  while (dirent* e = ::readdir(dir)) {
+    struct stat st {};
+    if (is_leftover_of(e->d_name, target) && ::lstat(e->d_name, &st) == 0 && S_ISREG(st.st_mode))
+      leftovers.emplace_back(e->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : leftovers) ::unlink(name.c_str());
+}
+
 // The directory part of a name of the current directory: always ".".
 bool sync_directory() {
   int dfd = ::open(".", O_RDONLY | O_DIRECTORY);
@@ -91,13 +105,15 @@ bool sync_directory() {
 
 std::optional<std::string> find(std::string_view name) {
   if (!is_plain_name(name)) return std::nullopt;
-  std::string exact(name);
-  if (is_regular(exact.c_str())) return exact;
+  // The game's files are named as DOS wrote them: that one look-up usually finds them,
+  // and only a name in other letters costs a scan of the directory.
+  for (std::string direct : {dos_name(name), std::string(name)})
+    if (is_regular(direct.c_str())) return direct;
   DIR* dir = ::opendir(".");
   if (!dir) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* e = ::readdir(dir)) {
-    if (iequals(e->d_name, name) && is_regular(e->d_name)) {
+    if (same_name(e->d_name, name) && is_regular(e->d_name)) {
       found = e->d_name;
       break;
     }
@@ -112,8 +128,8 @@ std::string why_not_found(std::string_view name) {
   if (!dir) return why;
   while (dirent* e = ::readdir(dir)) {
     struct stat st {};
-    if (!iequals(e->d_name, name) || ::stat(e->d_name, &st) != 0) continue;
-    why = S_ISDIR(st.st_mode) ? reason(EISDIR) : "it is not an ordinary file";
+    if (!same_name(e->d_name, name) || ::stat(e->d_name, &st) != 0) continue;
+    why = S_ISDIR(st.st_mode) ? reason(EISDIR) : std::string(kNotOrdinary);
     if (std::string_view(e->d_name) == name) break;  // the exact name has the last word
   }
   ::closedir(dir);
@@ -127,18 +143,12 @@ std::vector<std::string> list(std::string_view suffix) {
   while (dirent* e = ::readdir(dir)) {
     std::string_view n = e->d_name;
     if (n.empty() || n[0] == '.' || n.size() < suffix.size()) continue;
-    if (!iequals(n.substr(n.size() - suffix.size()), suffix)) continue;
+    if (!same_name(n.substr(n.size() - suffix.size()), suffix)) continue;
     if (is_regular(e->d_name)) names.emplace_back(n);
   }
   ::closedir(dir);
+  sort_names(names);
   return names;
-}
-
-bool is_plain_name(std::string_view name) {
-  if (name.empty() || name[0] == '.') return false;
-  for (unsigned char c : name)
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
-  return name.find("..") == std::string_view::npos;
 }
 
 GameFile::GameFile(GameFile&& other) noexcept : fd_(other.fd_), dirty_(other.dirty_), name_(std::move(other.name_)) {
@@ -169,7 +179,7 @@ bool GameFile::open(const std::string& name, bool writable, std::string* err) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    set(err, S_ISDIR(st.st_mode) ? reason(EISDIR) : "it is not an ordinary file");
+    set(err, S_ISDIR(st.st_mode) ? reason(EISDIR) : std::string(kNotOrdinary));
     return false;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -269,17 +279,18 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
   mode_t mode = 0666 & ~mask;
   if (::stat(name.c_str(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) {
-      set(err, S_ISDIR(old.st_mode) ? reason(EISDIR) : "it is not an ordinary file");
+      set(err, S_ISDIR(old.st_mode) ? reason(EISDIR) : std::string(kNotOrdinary));
       return false;
     }
     mode = old.st_mode & 07777;
   }
-  std::string temp = "." + name + ".kestrane-XXXXXX";
+  remove_leftovers(name);
+  std::string temp = temporary_prefix(name) + "XXXXXX";
   std::vector<char> path(temp.begin(), temp.end());
   path.push_back('\0');
   int fd = ::mkstemp(path.data());
   if (fd < 0) {
-    set(err, reason(errno));
+    set(err, directory_reason(errno));
     return false;
   }
   bool ok = write_fully(fd, data.data(), data.size(), err);
@@ -296,7 +307,7 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     ok = false;
   }
   if (ok && ::rename(path.data(), name.c_str()) != 0) {
-    set(err, reason(errno));
+    set(err, directory_reason(errno));
     ok = false;
   }
   if (!ok) {
@@ -307,29 +318,22 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
   return true;
 }
 
-bool copy_atomic(const std::string& from, const std::string& to, std::string* err) {
+bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble) {
+  auto fail = [&](const std::string& name, Use use, std::string why) {
+    if (trouble) *trouble = CopyTrouble{name, use, std::move(why)};
+    return false;
+  };
   GameFile src;
   std::string why;
-  if (!src.open_read(from, &why)) {
-    set(err, from + ": " + why);
-    return false;
-  }
+  if (!src.open_read(from, &why)) return fail(from, Use::kRead, why);
   auto len = src.size(&why);
-  if (!len) {
-    set(err, from + ": " + why);
-    return false;
-  }
+  if (!len) return fail(from, Use::kRead, why);
   std::vector<std::uint8_t> data(static_cast<std::size_t>(*len));
   std::size_t got = 0;
-  if (!src.read_block(0, data, &got, &why) || got != data.size()) {
-    set(err, from + ": " + (why.empty() ? "it changed while being read" : why));
-    return false;
-  }
+  if (!src.read_block(0, data, &got, &why) || got != data.size())
+    return fail(from, Use::kRead, why.empty() ? "it changed while being read" : why);
   src.close(nullptr);
-  if (!write_atomic(to, data, &why)) {
-    set(err, to + ": " + why);
-    return false;
-  }
+  if (!write_atomic(to, data, &why)) return fail(to, Use::kReplace, why);
   return true;
 }
 

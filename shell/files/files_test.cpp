@@ -39,29 +39,25 @@ TEST(FindTest, SaysWhyANameWasNotFound) {
   EXPECT_EQ(why_not_found("VGA.ORI"), "no such file");
 }
 
-TEST(FindTest, AnExactNameWinsOverOneThatDiffersInCase) {
+// Where several spellings stand side by side (DOS never had them), the game's own
+// spelling wins, then the name as asked for.
+TEST(FindTest, TheDosNameWinsThenTheNameAsAskedFor) {
   GameDir dir;
   write_file("flight.ovl", {1});
-  write_file("FLIGHT.OVL", {2});
   write_file("Flight.Ovl", {3});
-  EXPECT_EQ(find("FLIGHT.OVL"), "FLIGHT.OVL");
   EXPECT_EQ(find("flight.ovl"), "flight.ovl");
   EXPECT_EQ(find("Flight.Ovl"), "Flight.Ovl");
+  write_file("FLIGHT.OVL", {2});
+  EXPECT_EQ(find("flight.ovl"), "FLIGHT.OVL");
+  EXPECT_EQ(find("Flight.Ovl"), "FLIGHT.OVL");
 }
 
-TEST(ListTest, OrdinaryFilesWithTheSuffixInAnyCase) {
+TEST(ListTest, OrdinaryFilesWithTheSuffixInAnyCaseInNameOrder) {
   GameDir dir;
-  for (const char* name : {"MAREK.PLT", "vela.plt", "Nox.Plt", ".HIDDEN.PLT", "PLT", "MAREK.PLX"}) write_file(name, {0});
+  for (const char* name : {"ZED.PLT", "vela.plt", "Nox.Plt", ".HIDDEN.PLT", "PLT", "MAREK.PLX", "ADAMS.PLT", "marek.plt"})
+    write_file(name, {0});
   std::filesystem::create_directory("DIR.PLT");
-  std::vector<std::string> names = list(".plt");
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"MAREK.PLT", "Nox.Plt", "vela.plt"}));
-}
-
-TEST(PlainNameTest, OnlyNamesOfTheCurrentDirectory) {
-  for (const char* ok : {"MAREK.PLT", "a", "fleet.kvd"}) EXPECT_TRUE(is_plain_name(ok)) << ok;
-  for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", ".kvd", "a..b", "a\tb", "a\x7f"})
-    EXPECT_FALSE(is_plain_name(bad)) << bad;
+  EXPECT_EQ(list(".plt"), (std::vector<std::string>{"ADAMS.PLT", "marek.plt", "Nox.Plt", "vela.plt", "ZED.PLT"}));
 }
 
 TEST(GameFileTest, WritesExactlyTheBytesGivenAtTheirOffsets) {
@@ -143,10 +139,30 @@ TEST(CopyAtomicTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
   Bytes original = random_bytes(5000, 11);
   write_file("FLIGHT.ORI", original);
   write_file("FLIGHT.OVL", random_bytes(6000, 12));
-  std::string err;
-  EXPECT_TRUE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &err)) << err;
+  CopyTrouble trouble;
+  EXPECT_TRUE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &trouble)) << trouble.text();
   EXPECT_TRUE(same_bytes(original, read_file("FLIGHT.OVL")));
   EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+}
+
+// A run killed in the middle of a copy leaves its hidden file beside the target; the
+// next copy to that file removes it, and nothing that is not a leftover of its own.
+TEST(CopyAtomicTest, RemovesWhatAKilledCopyToTheSameFileLeftBehind) {
+  GameDir dir;
+  write_file("FLIGHT.ORI", random_bytes(5000, 13));
+  write_file("FLIGHT.OVL", random_bytes(5000, 14));
+  write_file("VGA.PAC", random_bytes(700, 15));
+  const std::vector<std::string> leftovers = {".FLIGHT.OVL.kestrane-Ab12Cd", ".flight.ovl.kestrane-x0Y9z8"};
+  const std::vector<std::string> others = {".FLIGHT.OVL.kestrane-Ab12C", ".FLIGHT.OVL.editor-Ab12Cd",
+                                           "FLIGHT.OVL.kestrane-Ab12Cd", ".VGA.PAC.kestrane-Ab12Cd"};
+  for (const std::string& name : leftovers) write_file(name, random_bytes(2000, 16));
+  for (const std::string& name : others) write_file(name, {1, 2, 3});
+  std::filesystem::create_directory(".FLIGHT.OVL.kestrane-D1rect");  // not a file: never removed
+  ASSERT_TRUE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", nullptr));
+  std::vector<std::string> expected = {"FLIGHT.ORI", "FLIGHT.OVL", "VGA.PAC", ".FLIGHT.OVL.kestrane-D1rect"};
+  expected.insert(expected.end(), others.begin(), others.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(testing::dir_listing(), expected);
 }
 
 TEST(CopyAtomicTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
@@ -171,15 +187,42 @@ TEST(CopyAtomicTest, AFailedCopyLeavesTheTargetAsItWas) {
   GameDir dir;
   Bytes live = random_bytes(3000, 5);
   write_file("FLIGHT.OVL", live);
-  std::string err;
-  EXPECT_FALSE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &err));
-  EXPECT_EQ(err, "FLIGHT.ORI: no such file");
+  CopyTrouble trouble;
+  EXPECT_FALSE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &trouble));
+  EXPECT_EQ(trouble.name, "FLIGHT.ORI");
+  EXPECT_EQ(trouble.use, Use::kRead);
+  EXPECT_EQ(trouble.why, "no such file");
   write_file("FLIGHT.ORI", random_bytes(3000, 6));
   fail_writes_after_for_testing(0);
-  EXPECT_FALSE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &err));
+  EXPECT_FALSE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &trouble));
   fail_writes_after_for_testing(-1);
+  EXPECT_EQ(trouble.name, "FLIGHT.OVL");
+  EXPECT_EQ(trouble.use, Use::kReplace);
+  EXPECT_EQ(trouble.why, "input/output error");
   EXPECT_TRUE(same_bytes(live, read_file("FLIGHT.OVL")));
   EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+}
+
+// In a directory that takes no new files, the copy cannot be made beside the target:
+// that is the directory's fault, and said so, not the file's.
+TEST(CopyAtomicTest, ReadOnlyDirectoryIsSaidToBeNotWritable) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write to any directory";
+  GameDir dir;
+  Bytes live = random_bytes(3000, 7);
+  write_file("VGA.ORI", random_bytes(3000, 8));
+  write_file("VGA.PAC", live);
+  chmod(".", 0555);
+  CopyTrouble trouble;
+  bool copied = copy_atomic("VGA.ORI", "VGA.PAC", &trouble);
+  std::string err;
+  bool written = write_atomic("NEW.KVD", live, &err);
+  chmod(".", 0755);
+  EXPECT_FALSE(copied);
+  EXPECT_EQ(trouble.text(), "VGA.PAC cannot be replaced: the directory is not writable.");
+  EXPECT_FALSE(written);
+  EXPECT_EQ(err, "the directory is not writable");
+  EXPECT_TRUE(same_bytes(live, read_file("VGA.PAC")));
+  EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"VGA.ORI", "VGA.PAC"}));
 }
 
 }  // namespace

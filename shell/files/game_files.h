@@ -8,10 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/files/file_names.h"
+#include "shell/files/file_trouble.h"
+
 namespace kestrane::files {
 
 /// The name of the ordinary file in the current directory called `name` whatever the
-/// case of its letters (an exact match first), as the directory holds it.
+/// case of its letters, as the directory holds it: its DOS name (upper case) first,
+/// then `name` as given, then any other spelling.
 std::optional<std::string> find(std::string_view name);
 
 /// Why find(`name`) found nothing: "no such file", "it is a directory", or "it is not an
@@ -19,12 +23,8 @@ std::optional<std::string> find(std::string_view name);
 std::string why_not_found(std::string_view name);
 
 /// The ordinary files of the current directory (not hidden, not directories) whose
-/// names end in `suffix` in any case, in the order the directory yields them.
+/// names end in `suffix` in any case, in case-blind name order (sort_names).
 std::vector<std::string> list(std::string_view suffix);
-
-/// True for a name that can only mean a file of the current directory: not empty,
-/// no path separator, no leading dot (so neither "." nor ".."), no control character.
-bool is_plain_name(std::string_view name);
 
 /// One game file, opened once and changed in place with positioned reads and writes;
 /// closed when destroyed. Errors come back as a plain reason ("permission denied").
@@ -62,9 +62,19 @@ class GameFile {
   std::string name_;
 };
 
+/// What kept a copy from being made: the file that could not be used, for what, and why.
+struct CopyTrouble {
+  std::string name;
+  Use use = Use::kRead;
+  std::string why;
+  /// As the player reads it.
+  std::string text() const { return cannot(use, name, why); }
+};
+
 /// Replaces `to` with a copy of `from`: written beside it under a temporary name,
-/// flushed, then renamed over it, so `to` is never left half written.
-bool copy_atomic(const std::string& from, const std::string& to, std::string* err);
+/// flushed, then renamed over it, so `to` is never left half written. What an earlier,
+/// killed copy to `to` left behind is removed first.
+bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble);
 
 /// Writes `data` as the whole of file `name` the same way: temporary file, flush, rename.
 bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, std::string* err);

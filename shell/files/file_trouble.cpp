@@ -1,0 +1,18 @@
+#include "shell/files/file_trouble.h"
+
+namespace kestrane::files {
+
+std::string cannot(Use use, std::string_view name, std::string_view why) {
+  const char* what = "cannot be opened";
+  switch (use) {
+    case Use::kRead: break;
+    case Use::kChange: what = "cannot be opened for changes"; break;
+    case Use::kReplace: what = "cannot be replaced"; break;
+    case Use::kSave: what = "cannot be saved"; break;
+  }
+  std::string text = std::string(name) + " " + what + ": " + std::string(why) + ".";
+  if (why == kNoSuchFile) text += "\n\r " + std::string(kStartInGameDirectory);
+  return text;
+}
+
+}  // namespace kestrane::files

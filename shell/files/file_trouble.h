@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Why a game file could not be used, in the same words whatever system holds it and
+// whichever tool tells the player.
+
+namespace kestrane::files {
+
+/// The reasons a file could not be used, as the player reads them.
+inline constexpr std::string_view kNoSuchFile = "no such file";
+inline constexpr std::string_view kIsDirectory = "it is a directory";
+inline constexpr std::string_view kNotOrdinary = "it is not an ordinary file";
+inline constexpr std::string_view kPermissionDenied = "permission denied";
+inline constexpr std::string_view kDirectoryNotWritable = "the directory is not writable";
+inline constexpr std::string_view kReadOnlyDisk = "the disk is read-only";
+inline constexpr std::string_view kDiskFull = "the disk is full";
+inline constexpr std::string_view kIoError = "input/output error";
+
+/// Said below the reason when a game file is simply missing: the usual cause is a
+/// start in another directory.
+inline constexpr std::string_view kStartInGameDirectory =
+    "Kestrane works on the files of the directory it is started in:\n\r start it in the game's directory.";
+
+/// What a tool wanted of the file it could not use.
+enum class Use {
+  kRead,     ///< to read it: a pristine copy, a design to load
+  kChange,   ///< to change it in place: FLIGHT.OVL, VGA.PAC, a pilot file
+  kReplace,  ///< to replace it whole: a restore
+  kSave,     ///< to write it anew: a design
+};
+
+/// The player's word on file `name` that could not be used for `use`, because `why`:
+/// "FLIGHT.OVL cannot be opened for changes: permission denied." When the file is simply
+/// missing, kStartInGameDirectory follows on the next lines (after "\n\r ").
+std::string cannot(Use use, std::string_view name, std::string_view why);
+
+}  // namespace kestrane::files
