@@ -14,11 +14,14 @@ int main() {
   kestrane::Input input(io->keys(), screen, io->display());
   kestrane::Console con(screen, input);
   int code = 0;
+  bool cut_short = false;
   try {
     code = kestrane::run_main_menu(con);
-  } catch (const kestrane::InputEnded&) {
-    // Standard input is over: nothing more can be asked, so the run ends here.
+  } catch (const kestrane::InputEnded& end) {
+    // Standard input is over: nothing more can be asked, so the run ends here. A script
+    // that stops inside a tool is told so, for its exit code cannot say it.
     code = 0;
+    cut_short = !end.at_main_menu;
   } catch (const std::exception& e) {
     // Nothing should get here; if something does, the terminal comes back first.
     io->display().finish(screen);
@@ -26,5 +29,6 @@ int main() {
     return 1;
   }
   io->display().finish(screen);
+  if (cut_short) std::fputs("kestrane: the input ended at a prompt; the answers before it were kept.\n", stderr);
   return code;
 }

@@ -35,7 +35,12 @@ void farewell(Console& con) {
 
 int run_main_menu(Console& con) {
   for (;;) {
-    int picktwo = getchoice(con, [&] { show_main_menu(con); }, 1, 5, ChoiceForm::kMenu);
+    int picktwo = 0;
+    try {
+      picktwo = getchoice(con, [&] { show_main_menu(con); }, 1, 5, ChoiceForm::kMenu);
+    } catch (const InputEnded&) {
+      throw InputEnded{true};
+    }
     switch (picktwo) {
       case 1:
         if (pilots::records_office(con) == pilots::Ending::kFarewell) farewell(con);

@@ -11,7 +11,8 @@ void show_main_menu(Console& con);
 void farewell(Console& con);
 
 /// The main loop: the menu, the chosen tool, the menu again, until Exit or the
-/// pilot-records editor ends the program. Returns the exit code, always 0.
+/// pilot-records editor ends the program. Returns the exit code, always 0; throws
+/// InputEnded when the input ends, marked when that was at the main menu itself.
 int run_main_menu(Console& con);
 
 }  // namespace kestrane

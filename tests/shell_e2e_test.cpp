@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -182,6 +183,36 @@ TEST(ShellEndToEnd, AnInputThatEndsAtAPromptEndsTheRun) {
   std::string log = piped_run("9\\n", &code);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(log.find("May the Force"), std::string::npos);
+}
+
+// A script can tell that it was cut short inside a tool: one line on standard error,
+// the exit code still 0. Ending at the main menu, or by its Exit, is a normal end.
+TEST(ShellEndToEnd, AnInputCutShortInsideAToolIsSaidOnStandardError) {
+  const std::string kCutShort = "kestrane: the input ended at a prompt; the answers before it were kept.\n";
+  const struct {
+    const char* answers;  // as printf takes them
+    bool cut_short;
+  } cases[] = {
+      {"", false},              // at the main menu
+      {"5\\n", false},          // Exit
+      {"0\\n", false},          // at the main menu's own pause after a refusal
+      {"0\\n\\n", false},
+      {"1\\nnobody\\n", false},  // no such pilot: the records office ends the run itself
+      {"1\\n", true},           // at the last name
+      {"2\\n", true},           // at the workshop's word on the missing overlay
+      {"3\\n", true},
+      {"4\\n", true},           // at the design library's options
+      {"4\\n3\\n", false},      // back at the main menu
+  };
+  for (const auto& c : cases) {
+    GameDir dir;
+    std::string command = "printf '" + std::string(c.answers) + "' | " + kestrane_binary() + " >out.txt 2>err.txt";
+    int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 0) << c.answers;
+    const Bytes err = read_file("err.txt");
+    EXPECT_EQ(std::string(err.begin(), err.end()), c.cut_short ? kCutShort : "") << c.answers;
+    EXPECT_FALSE(read_file("out.txt").empty()) << c.answers;
+  }
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ namespace kestrane {
 
 /// Thrown by every read once standard input has ended; caught only by the entry,
 /// which ends the program as after the farewell. Unwinding closes every open file.
-struct InputEnded {};
+struct InputEnded {
+  /// The input ended at the main menu, where a script of answers may well stop; anywhere
+  /// else it was cut short.
+  bool at_main_menu = false;
+};
 
 /// Standard input, one line at a time, with the line discipline done here: what is
 /// typed is echoed into the screen model, Backspace erases, Enter ends the line.
