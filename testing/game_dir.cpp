@@ -80,4 +80,24 @@ Bytes with_changes(Bytes before, const Changes& changes) {
   return ::testing::AssertionFailure() << "files differ:" << why.str();
 }
 
+DirState dir_state() {
+  DirState state;
+  // A directory or a pipe among the files counts by its name only: it has no bytes to read.
+  for (const std::string& name : dir_listing())
+    state[name] = std::filesystem::is_regular_file(name) ? read_file(name) : Bytes{};
+  return state;
+}
+
+::testing::AssertionResult same_state(const DirState& expected, const DirState& actual) {
+  for (const auto& [name, bytes] : expected) {
+    auto it = actual.find(name);
+    if (it == actual.end()) return ::testing::AssertionFailure() << name << " is missing";
+    auto same = same_bytes(bytes, it->second);
+    if (!same) return ::testing::AssertionFailure() << name << ": " << same.message();
+  }
+  for (const auto& [name, bytes] : actual)
+    if (!expected.count(name)) return ::testing::AssertionFailure() << name << " was not expected";
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace kestrane::testing

@@ -35,6 +35,12 @@ void write_file(const std::string& name, const Bytes& data);
 Bytes read_file(const std::string& name);
 /// The names in the current directory, sorted.
 std::vector<std::string> dir_listing();
+/// Every entry of the current directory by name, with an ordinary file's whole contents.
+using DirState = std::map<std::string, Bytes>;
+/// The state of the current directory.
+DirState dir_state();
+/// Whole-directory comparison that names the files that differ, and where.
+::testing::AssertionResult same_state(const DirState& expected, const DirState& actual);
 /// `before` with `changes` applied.
 Bytes with_changes(Bytes before, const Changes& changes);
 /// Whole-file comparison that names the first offsets where the two differ.

@@ -77,12 +77,6 @@ void write_game_files() {
   write_file("FLEET.KVD", designs::design_bytes(table, "Factory fleet"));
 }
 
-DirState dir_state() {
-  DirState state;
-  for (const std::string& name : dir_listing()) state[name] = read_file(name);
-  return state;
-}
-
 std::string first_lines(const ToolSession& session, std::size_t n) {
   std::string text;
   for (std::size_t i = 0; i < n && i < session.lines.size(); ++i) text += session.lines[i] + "\n";
@@ -103,18 +97,6 @@ Replay replay(const ToolSession& session) {
   }
   if (!r.input_ended) r.at.push_back(dir_state());
   return r;
-}
-
-::testing::AssertionResult same_state(const DirState& expected, const DirState& actual) {
-  for (const auto& [name, bytes] : expected) {
-    auto it = actual.find(name);
-    if (it == actual.end()) return ::testing::AssertionFailure() << name << " is missing";
-    auto same = same_bytes(bytes, it->second);
-    if (!same) return ::testing::AssertionFailure() << name << ": " << same.message();
-  }
-  for (const auto& [name, bytes] : actual)
-    if (!expected.count(name)) return ::testing::AssertionFailure() << name << " was not expected";
-  return ::testing::AssertionSuccess();
 }
 
 }  // namespace kestrane::testing

@@ -11,9 +11,6 @@
 
 namespace kestrane::testing {
 
-/// Every file of the current directory, by name.
-using DirState = std::map<std::string, Bytes>;
-
 /// One tool's visit from the main menu: the lines typed, and the files it must change.
 struct ToolSession {
   const char* tool;
@@ -28,9 +25,6 @@ const std::vector<ToolSession>& tool_sessions();
 /// random overlays and palettes with their pristine copies, pilot files, a design.
 void write_game_files();
 
-/// The state of the current directory.
-DirState dir_state();
-
 /// The first `n` lines of `session`, each ended by "\n".
 std::string first_lines(const ToolSession& session, std::size_t n);
 
@@ -42,8 +36,5 @@ struct Replay {
   bool input_ended = false;  // the last read found the input over
 };
 Replay replay(const ToolSession& session);
-
-/// Whole-directory comparison that names the files that differ, and where.
-::testing::AssertionResult same_state(const DirState& expected, const DirState& actual);
 
 }  // namespace kestrane::testing
