@@ -1,0 +1,153 @@
+// Every tool's word on a game file it could not use: which file, and why, in one
+// wording across the four tools; and every file as it was.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "pilots/pilot_fixture.h"
+#include "shell/console/input.h"
+#include "shell/main_menu.h"
+#include "testing/game_dir.h"
+#include "testing/test_console.h"
+
+namespace kestrane {
+namespace {
+
+using testing::random_bytes;
+using testing::write_file;
+
+constexpr std::size_t kOverlaySize = 0x2C800 + 0x100;
+constexpr const char* kMissing =
+    "\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory.";
+
+struct Refusal {
+  const char* what;
+  std::function<void()> make;  // the game files, in the current directory
+  const char* answers;         // from the main menu
+  std::string said;            // in the plain log of the session
+  std::function<void()> lock = [] {};  // modes that keep files from being used, set once their bytes are noted
+};
+
+void expect_refusals(const std::vector<Refusal>& cases) {
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::GameDir dir;
+    c.make();
+    const testing::DirState before = testing::dir_state();
+    c.lock();
+    testing::TestConsole t(c.answers);
+    try {
+      run_main_menu(t.con());
+    } catch (const InputEnded&) {
+    }
+    EXPECT_NE(t.transcript().find(c.said), std::string::npos) << t.transcript();
+    ::chmod(".", 0755);
+    for (const std::string& name : testing::dir_listing()) ::chmod(name.c_str(), 0644);
+    EXPECT_TRUE(testing::same_state(before, testing::dir_state()));
+  }
+}
+
+void overlay() { write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 1)); }
+void palette() { write_file("VGA.PAC", random_bytes(768, 2)); }
+void design() { write_file("FLEET.KVD", random_bytes(3872, 3)); }
+
+TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
+  expect_refusals({
+      {"workshop, no overlay", [] {}, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: no such file." +
+                                                      std::string(kMissing)},
+      {"workshop, a directory", [] { std::filesystem::create_directory("Flight.Ovl"); }, "2\n\n5\n",
+       "\n FLIGHT.OVL cannot be opened for changes: it is a directory.\n"},
+      {"workshop restore, no pristine copy", overlay, "2\n\n9\n\n5\n",
+       "\n The ships could not be returned to standard specifications:\n FLIGHT.ORI cannot be opened: no such file." +
+           std::string(kMissing) + "\n FLIGHT.OVL was not replaced.\n"},
+      {"spectrum, no palette", [] {}, "3\n\n5\n",
+       "\n VGA.PAC cannot be opened for changes: no such file." + std::string(kMissing) +
+           "\n Nothing has been changed.\n"},
+      {"spectrum, a pipe", [] { ::mkfifo("vga.pac", 0600); }, "3\n\n5\n",
+       "\n VGA.PAC cannot be opened for changes: it is not an ordinary file.\n Nothing has been changed.\n"},
+      {"spectrum restore, no pristine copy", palette, "3\n\n5\n\n5\n",
+       "\n The colors could not be restored:\n VGA.ORI cannot be opened: no such file." + std::string(kMissing) +
+           "\n VGA.PAC was not replaced.\n"},
+      {"records office, a directory", [] { std::filesystem::create_directory("MAREK.PLT"); }, "1\nmarek\n",
+       "\n *** MAREK.PLT cannot be opened for changes: it is a directory. ***\n"},
+      {"records office, no pilot here at all", [] {}, "1\nmarek\n",
+       "*** No pilot exists by that name! ***\n\n\n\n Kestrane works on the files of the directory it is started "
+       "in:\n start it in the game's directory.\n"},
+      {"design save, no overlay", [] {}, "4\n2\n\n5\n",
+       "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file." +
+           std::string(kMissing)},
+      {"design load, no overlay", design, "4\n1\n1\n\n5\n",
+       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no such "
+       "file." +
+           std::string(kMissing)},
+      {"design load, a directory", [] { design(); std::filesystem::create_directory("FLIGHT.OVL"); },
+       "4\n1\n1\n\n5\n",
+       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is a "
+       "directory.\n"},
+  });
+}
+
+// A pilot name that is simply not here is answered as it always was, without the
+// reminder, when other pilots are listed: the name was mistyped, not the directory.
+TEST(RefusalsTest, AMistypedPilotNameIsNotSentToAnotherDirectory) {
+  testing::GameDir dir;
+  write_file("VOSS.PLT", pilots::pilot_bytes(0, 1, 4));
+  testing::TestConsole t("1\nmarek\n");
+  EXPECT_EQ(run_main_menu(t.con()), 0);
+  EXPECT_NE(t.transcript().find("*** No pilot exists by that name! ***"), std::string::npos);
+  EXPECT_EQ(t.transcript().find("Kestrane works on"), std::string::npos);
+}
+
+// Files and a directory that refuse to be written: the file is there, so the reason
+// is permission, or the directory's, never "missing". The design library keeps its own
+// words ("Unable to locate") and adds the reason.
+TEST(RefusalsTest, ReadOnlyFilesAndDirectoriesAreSaidToBeSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write to any file and directory";
+  auto mode = [](const char* name, mode_t m) { return [name, m] { ::chmod(name, m); }; };
+  auto pristine_overlay = [] {
+    overlay();
+    write_file("FLIGHT.ORI", random_bytes(kOverlaySize, 5));
+  };
+  auto pristine_palette = [] {
+    palette();
+    write_file("VGA.ORI", random_bytes(768, 6));
+  };
+  auto overlay_and_design = [] {
+    overlay();
+    design();
+  };
+  expect_refusals({
+      {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: permission denied.\n",
+       mode("FLIGHT.OVL", 0444)},
+      {"workshop restore", pristine_overlay, "2\n\n9\n\n5\n",
+       "\n The ships could not be returned to standard specifications:\n FLIGHT.OVL cannot be replaced: the "
+       "directory is not writable.\n FLIGHT.OVL was not replaced.\n",
+       mode(".", 0555)},
+      {"spectrum", palette, "3\n\n5\n", "\n VGA.PAC cannot be opened for changes: permission denied.\n Nothing has "
+       "been changed.\n", mode("VGA.PAC", 0444)},
+      {"spectrum restore", pristine_palette, "3\n\n5\n\n5\n",
+       "\n The colors could not be restored:\n VGA.PAC cannot be replaced: the directory is not writable.\n VGA.PAC "
+       "was not replaced.\n",
+       mode(".", 0555)},
+      {"records office", [] { write_file("MAREK.PLT", pilots::pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
+       "\n *** MAREK.PLT cannot be opened for changes: permission denied. ***\n", mode("MAREK.PLT", 0444)},
+      {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
+       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: permission "
+       "denied.\n",
+       mode("FLIGHT.OVL", 0444)},
+      {"design load, an unreadable design listed", overlay_and_design, "4\n1\n1\n\n5\n",
+       "1. FLEET.KVD     Unable to load this design", mode("FLEET.KVD", 0200)},
+      {"design load, an unreadable design chosen", overlay_and_design, "4\n1\n1\n\n5\n",
+       "Warning: Unable to load FLEET.KVD. File not loaded\n FLEET.KVD cannot be opened: permission denied.\n",
+       mode("FLEET.KVD", 0200)},
+      {"design save", overlay, "4\n2\nmy fleet\nfleet\n\n5\n",
+       "Warning: Unable to save file\n fleet.kvd cannot be saved: the directory is not writable.\n", mode(".", 0555)},
+  });
+}
+
+}  // namespace
+}  // namespace kestrane
