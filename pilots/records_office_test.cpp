@@ -61,8 +61,9 @@ TEST(PilotListingTest, SevenFilesMakeARowOfFiveAndARowOfTwoAboveTheOfficeWindow)
   write_file("NOTES.TXT", Bytes(10, 0));
   write_file(".HIDDEN.PLT", Bytes(10, 0));
   std::filesystem::create_directory("DIR.PLT");
-  const std::vector<std::string> order = files::list(".plt");
-  ASSERT_EQ(order.size(), 7u);
+  // In case-blind name order, whatever order the directory keeps them in.
+  const std::vector<std::string> order = {"A.PLT",      "Drayne.plt", "KELLAN.pLt", "MAREK.PLT",
+                                          "ORTEGA.PLT", "VOSS.PLT",   "Z12.PLT"};
 
   EditorRun r = run_editor("");
   EXPECT_FALSE(r.finished) << "still asking for the last name";
