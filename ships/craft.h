@@ -58,6 +58,7 @@ struct Step {
 
 /// One craft of the ship menu.
 struct Craft {
+  const char* name;  ///< as the ship menu lists it
   const char* factory_question;
   std::span<const Patch> factory;
   const char* restored;

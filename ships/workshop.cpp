@@ -73,14 +73,8 @@ void ship_menu(Console& con) {
   con.cputs("\n\r Excuse me, but which ship in the hangar should we modify?");
   con.textcolor(9);
   con.cputs("\n\n\n\r Please choose a number:");
-  con.cputs("\n\r (1)  X-Wing.");
-  con.cputs("\n\r (2)  Y-Wing.");
-  con.cputs("\n\r (3)  A-Wing.");
-  con.cputs("\n\r (4)  TIE Fighter.");
-  con.cputs("\n\r (5)  TIE Interceptor.");
-  con.cputs("\n\r (6)  TIE Bomber.");
-  con.cputs("\n\r (7)  Advanced TIE.");
-  con.cputs("\n\r (8)  Assault Gunboat.");
+  int n = 0;
+  for (const Craft& craft : crafts()) con.cprintf("\n\r (%d)  %s.", ++n, craft.name);
   con.cputs("\n\r (9)  Return ALL ships to standard specifications.");
   con.cputs("\n\r (10) Exit the Cygnus Secret Flight Test Facility.\n\n   >>>");
 }

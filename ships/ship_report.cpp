@@ -1,0 +1,222 @@
+#include "ships/ship_report.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/files/game_files.h"
+#include "ships/craft_table.h"
+#include "ships/crafts.h"
+#include "ships/steps.h"
+
+namespace kestrane::ships {
+
+namespace {
+
+constexpr const char* kOverlay = "flight.ovl";
+
+/// How a yes/no step of the weapons fits the guns, as the report names the fit.
+struct Fit {
+  StepId id;
+  const char* laser;   ///< the laser colour step's value where the fit wrote the gun type
+  const char* cannons;
+};
+constexpr Fit kFits[] = {
+    {StepId::kIonConversion, "ion cannon", "four ion cannon"},
+    {StepId::kLaserConversion, nullptr, "four lasers"},
+};
+// Both craft that convert their guns leave the factory with this mix.
+constexpr const char* kFactoryCannons = "two lasers and two ion cannon";
+
+const Fit* fit_of(StepId id) {
+  for (const Fit& f : kFits)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+class CraftReader {
+ public:
+  CraftReader(Report& report, std::span<const std::uint8_t> table, const Craft& craft)
+      : report_(report), table_(table), craft_(craft) {}
+
+  void describe() {
+    report_.section(craft_.name);
+    for (const Step& step : craft_.steps)
+      if (standard(step.id).number) number_step(step);
+    cannons();
+  }
+
+ private:
+  std::uint8_t byte_at(std::uint32_t offset) const { return table_[offset - kCraftTableOffset]; }
+
+  // The byte the factory list leaves at `offset`, if it writes one there.
+  std::optional<std::uint8_t> factory_at(std::uint32_t offset) const {
+    std::optional<std::uint8_t> b;
+    for (const Patch& p : craft_.factory)
+      if (p.offset == offset) b = p.byte;
+    return b;
+  }
+
+  static std::vector<std::uint32_t> offsets_of(const Step& step) {
+    std::vector<std::uint32_t> o = {step.at[0]};
+    if (step.at[1] != 0) o.push_back(step.at[1]);
+    return o;
+  }
+
+  std::string hex(const std::vector<std::uint32_t>& offsets) const {
+    std::string out;
+    for (std::uint32_t o : offsets) {
+      char b[8];
+      std::snprintf(b, sizeof b, "0x%02X", byte_at(o));
+      out += (out.empty() ? "" : " ") + std::string(b);
+    }
+    return out;
+  }
+
+  // Whether the factory list writes every one of `offsets`, and with the bytes there now.
+  bool factory_writes(const std::vector<std::uint32_t>& offsets) const {
+    for (std::uint32_t o : offsets)
+      if (!factory_at(o)) return false;
+    return true;
+  }
+  bool as_factory(const std::vector<std::uint32_t>& offsets) const {
+    for (std::uint32_t o : offsets)
+      if (factory_at(o) != byte_at(o)) return false;
+    return true;
+  }
+
+  // A launcher whose type byte is 0x00 is not fitted: its type and its load read "none".
+  bool launcher_absent(StepId id) const {
+    StepId type = id;
+    if (id == StepId::kFirstLauncherLoad) type = StepId::kFirstLauncherType;
+    if (id == StepId::kSecondLauncherLoad) type = StepId::kSecondLauncherType;
+    if (type != StepId::kFirstLauncherType && type != StepId::kSecondLauncherType) return false;
+    for (const Step& s : craft_.steps)
+      if (s.id == type) return byte_at(s.at[0]) == 0x00;
+    return false;
+  }
+
+  // The answer that writes exactly the bytes the step's offsets hold.
+  std::optional<int> answer_for(const Step& step) const {
+    const Standard& s = standard(step.id);
+    for (int a = s.lower; a <= s.upper; ++a) {
+      if (step_byte(s, a, false) != byte_at(step.at[0])) continue;
+      if (step.at[1] != 0 && step_byte(s, a, true) != byte_at(step.at[1])) continue;
+      return a;
+    }
+    return std::nullopt;
+  }
+
+  // A yes/no step of this craft that writes the byte now at `offset` there, and how it names it.
+  const char* written_by_fit(std::uint32_t offset) const {
+    for (const Step& s : craft_.steps) {
+      const Fit* fit = fit_of(s.id);
+      if (!fit || !fit->laser) continue;
+      for (const Patch& p : s.on_yes)
+        if (p.offset == offset && p.byte == byte_at(offset)) return fit->laser;
+    }
+    return nullptr;
+  }
+
+  void number_step(const Step& step) {
+    const Standard& s = standard(step.id);
+    const std::vector<std::uint32_t> offsets = offsets_of(step);
+    const bool differs = factory_writes(offsets) && !as_factory(offsets);
+    std::string value;
+    if (launcher_absent(step.id)) {
+      value = "none";
+    } else if (std::optional<int> a = answer_for(step)) {
+      value = std::to_string(*a);
+      if (std::string m = meaning(s, *a); !m.empty()) value += " (" + m + ")";
+    } else if (const char* fit = written_by_fit(step.at[0]); fit && offsets.size() == 1) {
+      value = fit;
+    } else if (factory_writes(offsets) && !differs) {
+      value = hex(offsets) + " (factory value)";
+    } else {
+      value = hex(offsets) + " (not a workshop value)";
+    }
+    report_.fact(s.name, value, differs);
+  }
+
+  // For a craft whose guns can be converted: which of its fits the cannon bytes hold.
+  void cannons() {
+    const Step* laser_colour = nullptr;
+    std::vector<const Step*> conversions;
+    for (const Step& s : craft_.steps) {
+      if (s.id == StepId::kLaserColour) laser_colour = &s;
+      if (fit_of(s.id)) conversions.push_back(&s);
+    }
+    if (conversions.empty()) return;
+    // The gun type of group 1 is the laser colour's line; the fit is the rest.
+    auto cannon_bytes = [&](std::span<const Patch> patches) {
+      std::vector<Patch> kept;
+      for (const Patch& p : patches)
+        if (!laser_colour || p.offset != laser_colour->at[0]) kept.push_back(p);
+      return kept;
+    };
+    std::vector<std::uint32_t> offsets;
+    for (const Step* c : conversions)
+      for (const Patch& p : cannon_bytes(c->on_yes))
+        if (std::find(offsets.begin(), offsets.end(), p.offset) == offsets.end()) offsets.push_back(p.offset);
+    std::sort(offsets.begin(), offsets.end());
+    auto holds = [&](const std::vector<Patch>& patches) {
+      for (const Patch& p : patches)
+        if (byte_at(p.offset) != p.byte) return false;
+      return true;
+    };
+    std::vector<Patch> factory;
+    for (std::uint32_t o : offsets)
+      if (std::optional<std::uint8_t> b = factory_at(o)) factory.push_back({o, *b});
+    if (holds(factory)) {
+      report_.fact("cannons", kFactoryCannons);
+      return;
+    }
+    for (const Step* c : conversions) {
+      if (holds(cannon_bytes(c->on_yes))) {
+        report_.fact("cannons", fit_of(c->id)->cannons, true);
+        return;
+      }
+    }
+    report_.fact("cannons", hex(offsets) + " (not a workshop fit)", true);
+  }
+
+  Report& report_;
+  std::span<const std::uint8_t> table_;
+  const Craft& craft_;
+};
+
+}  // namespace
+
+void report_crafts(Report& report, std::span<const std::uint8_t> table) {
+  for (const Craft& craft : crafts()) CraftReader(report, table, craft).describe();
+}
+
+void report_ships(Report& report) {
+  std::optional<std::string> name = files::find(kOverlay);
+  if (!name) {
+    report.section(files::dos_name(kOverlay));
+    report.trouble(files::cannot_line(files::Use::kRead, files::dos_name(kOverlay), files::why_not_found(kOverlay)));
+    return;
+  }
+  report.section(*name);
+  files::GameFile fli;
+  std::string why;
+  std::array<std::uint8_t, kCraftTableSize> table{};
+  std::size_t got = 0;
+  if (!fli.open_read(*name, &why) || !fli.read_block(kCraftTableOffset, table, &got, &why)) {
+    report.trouble(files::cannot_line(files::Use::kRead, *name, why));
+    return;
+  }
+  if (got != table.size()) {
+    std::optional<std::uint64_t> size = fli.size(nullptr);
+    report.trouble(*name + " is too short to hold the ship specifications (" + std::to_string(size.value_or(0)) +
+                   " bytes).");
+    return;
+  }
+  report_crafts(report, table);
+}
+
+}  // namespace kestrane::ships

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "shell/console/report.h"
+
+namespace kestrane::ships {
+
+/// The ships' part of the report: FLIGHT.OVL read, never written, and each craft of the
+/// ship menu described step by step through the tables its dialogue writes from.
+void report_ships(Report& report);
+
+/// The crafts as `table` holds them: the whole craft table, as it stands from 0x2B920.
+void report_crafts(Report& report, std::span<const std::uint8_t> table);
+
+}  // namespace kestrane::ships

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "ships/craft.h"
+
+// The standard steps of a craft dialogue: how each is asked, what its answers mean, and
+// the value table each answer is written from. The dialogue asks and writes through
+// them; the report reads the file's bytes back through the same rows.
+
+namespace kestrane::ships {
+
+/// A piece of a prompt: the colour set before it (none when negative) and its text.
+/// Every piece but those of the laser colour prompt is one line.
+struct Piece {
+  int color;
+  const char* text;
+};
+
+/// The value table a number step writes from.
+enum class Table { kNone, kLaser, kTorp, kMission, kKtu, kSpeed, kRoll, kPitch, kArmor, kShield };
+
+/// How every craft asks a step unless it words a line its own way.
+struct Standard {
+  StepId id;
+  bool number;  ///< a bounded number prompt, else a yes/no question
+  bool clears;  ///< the screen is cleared before the question
+  int color;    ///< and this colour set (none when negative)
+  std::span<const Piece> prompt;
+  int lower, upper;
+  Table table;  ///< the entry written for the answer
+  bool pair;    ///< the table's high-byte twin goes to the step's second offset
+  const char* after_yes;
+  const char* name;                        ///< the step as the report names it
+  std::span<const char* const> meanings;   ///< by answer, what the option texts say it is; empty where they say nothing
+  const char* unit;                        ///< added to a meaning that the option texts give bare
+};
+
+/// The standard row of step `id` (not the completion).
+const Standard& standard(StepId id);
+
+/// The entry at `i` of `table`, or of its high-byte twin.
+std::uint8_t entry(Table table, int i, bool high);
+
+/// The byte a number step writes for `answer` at its first offset, or at its second.
+inline std::uint8_t step_byte(const Standard& s, int answer, bool second) {
+  return entry(s.table, answer, second && s.pair);
+}
+
+/// What the option texts say `answer` of number step `s` means ("144 MGLT", "Green"),
+/// or "" where they say nothing.
+std::string meaning(const Standard& s, int answer);
+
+/// All pieces of a prompt as one text, as written.
+std::string prompt_text(std::span<const Piece> prompt);
+
+}  // namespace kestrane::ships
