@@ -12,6 +12,9 @@ using u8 = std::uint8_t;
 
 /// The nine weapon colours of the colour menus, indexed by menu number minus one.
 enum Colour { kGreen, kOrange, kBlue, kRed, kYellow, kDarkBlue, kWhite, kPurple, kBlack };
+/// Their names, as the colour menus list them.
+inline constexpr std::array<const char*, 9> colour_names = {"Green", "Orange",    "Blue",  "Red",   "Yellow",
+                                                            "Dark Blue", "White", "Purple", "Black"};
 
 // Table N holds byte N-1 of every colour's run of six shades: shade s is the entries
 // of tables 3s-2, 3s-1 and 3s (red, green, blue).
@@ -45,13 +48,15 @@ inline constexpr std::array<const std::array<u8, 9>*, 18> colors = {
 struct WeaponRange {
   std::uint64_t offset;
   int bytes;
+  const char* name;  ///< the weapons it colours
+  Colour normal;     ///< the colour its menu calls normal
 };
 
 /// The three weapon groups, by tool menu number minus one.
 inline constexpr std::array<WeaponRange, 3> weapon_ranges = {{
-    {0x180, 15},  // Empire lasers
-    {0x18F, 15},  // Rebel lasers and concussion missiles
-    {0x19E, 18},  // ion cannon and proton torpedoes
+    {0x180, 15, "Empire lasers", kGreen},
+    {0x18F, 15, "Rebel lasers and concussion missiles", kOrange},
+    {0x19E, 18, "ion cannon and proton torpedoes", kBlue},
 }};
 
 /// The space backdrop's colour, and the eight colours after it.
@@ -66,16 +71,17 @@ inline constexpr std::array<u8, 24> normspace = {9,  11, 20, 11, 12, 23, 13, 13,
 struct Environment {
   std::array<u8, 3> colour;
   bool normspace;
+  const char* name;  ///< as the environment menu lists it
 };
 
 /// The six environments, by environment menu number minus one.
 inline constexpr std::array<Environment, 6> environments = {{
-    {{33, 25, 53}, true},   // Blue Nebula
-    {{18, 5, 5}, true},     // Red Gas Cloud
-    {{9, 9, 9}, true},      // Gray Dust Cloud
-    {{0, 0, 0}, false},     // Black Hole
-    {{63, 63, 63}, false},  // Antimatter Zone
-    {{0, 0, 0}, true},      // Normal Space
+    {{33, 25, 53}, true, "Blue Nebula"},
+    {{18, 5, 5}, true, "Red Gas Cloud"},
+    {{9, 9, 9}, true, "Gray Dust Cloud"},
+    {{0, 0, 0}, false, "Black Hole"},
+    {{63, 63, 63}, false, "Antimatter Zone"},
+    {{0, 0, 0}, true, "Normal Space"},
 }};
 inline constexpr int kNormalSpace = 5;
 

@@ -21,16 +21,6 @@ constexpr std::array<const char*, 3> kColourHeadings = {
     "\n\r AVAILABLE COLORS FOR THE ION CANNON / PROTON TORPEDOES\n\r (normal is blue):\n",
 };
 
-constexpr std::array<const char*, 9> kColourLines = {
-    "\n\r (1) Green.",     "\n\r (2) Orange.", "\n\r (3) Blue.",   "\n\r (4) Red.",   "\n\r (5) Yellow.",
-    "\n\r (6) Dark Blue.", "\n\r (7) White.",  "\n\r (8) Purple.", "\n\r (9) Black.",
-};
-
-constexpr std::array<const char*, 6> kEnvironmentLines = {
-    "\n\r (1) Blue Nebula.", "\n\r (2) Red Gas Cloud.",   "\n\r (3) Gray Dust Cloud.",
-    "\n\r (4) Black Hole.",  "\n\r (5) Antimatter Zone.", "\n\r (6) Normal Space.",
-};
-
 enum ToolChoice { kEmpire = 1, kRebel, kIonCannon, kEnvironment, kRestore, kExit };
 
 void show_welcome(Console& con) {
@@ -63,7 +53,8 @@ void show_colour_menu(Console& con, int range) {
   con.textcolor(4);
   con.cputs(kColourHeadings.at(static_cast<std::size_t>(range)));
   con.textcolor(12);
-  for (const char* line : kColourLines) con.cputs(line);
+  int n = 0;
+  for (const char* name : colour_names) con.cprintf("\n\r (%d) %s.", ++n, name);
   con.textcolor(13);
   con.cputs("\n\n\r What color would you like? (1-9)   \n>>>");
 }
@@ -73,7 +64,8 @@ void show_environment_menu(Console& con) {
   con.textcolor(4);
   con.cputs("\n\r AVAILABLE SPACE ENVIRONMENTS:\n");
   con.textcolor(12);
-  for (const char* line : kEnvironmentLines) con.cputs(line);
+  int n = 0;
+  for (const Environment& e : environments) con.cprintf("\n\r (%d) %s.", ++n, e.name);
   con.textcolor(13);
   con.cputs("\n\n\r What environment would you like to fight in? (1-6)   \n>>>");
 }

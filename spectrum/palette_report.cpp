@@ -1,0 +1,84 @@
+#include "spectrum/palette_report.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/files/game_files.h"
+#include "spectrum/palette_patch.h"
+#include "spectrum/palette_tables.h"
+
+namespace kestrane::spectrum {
+
+namespace {
+
+constexpr const char* kPalette = "VGA.PAC";
+
+// Whether the palette holds every byte of `patch`.
+bool holds(std::span<const std::uint8_t> palette, const Patch& patch) {
+  for (const auto& [offset, byte] : patch)
+    if (palette[offset] != byte) return false;
+  return true;
+}
+
+// The colours of a run of palette bytes, three levels each.
+std::vector<Rgb6> shades(std::span<const std::uint8_t> bytes) {
+  std::vector<Rgb6> out;
+  for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) out.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+  return out;
+}
+
+// The six shades of colour `c`, as the colour tables give them.
+std::vector<Rgb6> colour_shades(int c) {
+  std::vector<std::uint8_t> levels;
+  for (const auto* table : colors) levels.push_back(table->at(static_cast<std::size_t>(c)));
+  return shades(levels);
+}
+
+}  // namespace
+
+void report_palette(Report& report, std::span<const std::uint8_t> palette, bool all_colours) {
+  for (std::size_t r = 0; r < weapon_ranges.size(); ++r) {
+    const WeaponRange& range = weapon_ranges[r];
+    std::optional<int> found;
+    for (int c = 0; c < static_cast<int>(colour_names.size()) && !found; ++c)
+      if (holds(palette, weapon_patch(static_cast<int>(r), c))) found = c;
+    report.fact(range.name, found ? colour_names[static_cast<std::size_t>(*found)] : "custom",
+                found != static_cast<int>(range.normal),
+                shades(palette.subspan(range.offset, static_cast<std::size_t>(range.bytes))));
+  }
+  std::optional<int> space;
+  for (int e = 0; e < static_cast<int>(environments.size()) && !space; ++e)
+    if (holds(palette, environment_patch(e))) space = e;
+  report.fact("space", space ? environments[static_cast<std::size_t>(*space)].name : "custom", space != kNormalSpace,
+              shades(palette.subspan(kEnvironmentOffset, kEnvironmentEnd - kEnvironmentOffset)));
+  if (!all_colours) return;
+  for (int c = 0; c < static_cast<int>(colour_names.size()); ++c)
+    report.fact("colour " + std::to_string(c + 1), colour_names[static_cast<std::size_t>(c)], false, colour_shades(c));
+}
+
+void report_spectrum(Report& report, bool all_colours) {
+  std::optional<std::string> name = files::find(kPalette);
+  if (!name) {
+    report.section(kPalette);
+    report.trouble(files::cannot_line(files::Use::kRead, kPalette, files::why_not_found(kPalette)));
+    return;
+  }
+  report.section(*name);
+  files::GameFile pac;
+  std::string why;
+  std::array<std::uint8_t, kPaletteMinSize> palette{};
+  std::size_t got = 0;
+  if (!pac.open_read(*name, &why) || !pac.read_block(0, palette, &got, &why)) {
+    report.trouble(files::cannot_line(files::Use::kRead, *name, why));
+    return;
+  }
+  if (got != palette.size()) {
+    report.trouble(*name + " is too short to be the game's palette (" + std::to_string(got) + " bytes).");
+    return;
+  }
+  report_palette(report, palette, all_colours);
+}
+
+}  // namespace kestrane::spectrum
