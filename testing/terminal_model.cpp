@@ -1,7 +1,6 @@
 #include "testing/terminal_model.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "shell/console/cp437.h"
 
@@ -19,16 +18,22 @@ bool fail(std::string* err, const char* what, std::size_t at) {
 bool TerminalModel::feed(std::string_view bytes, std::string* err) {
   for (std::size_t i = 0; i < bytes.size();) {
     unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b == 0x1b) {
+    if (b == 0x1b && i + 1 < bytes.size() && bytes[i + 1] == 'M') {
+      reverse_index();
+      i += 2;
+    } else if (b == 0x1b) {
       std::size_t end = i + 2;
-      if (i + 1 >= bytes.size() || bytes[i + 1] != '[') return fail(err, "ESC without [", i);
+      if (i + 1 >= bytes.size() || bytes[i + 1] != '[') return fail(err, "ESC without [ or M", i);
       while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7e)) ++end;
       if (end >= bytes.size()) return fail(err, "a sequence cut short", i);
       if (!csi(bytes.substr(i + 2, end - i - 2), bytes[end])) return fail(err, "an unknown sequence", i);
       i = end + 1;
-    } else if (b == '\b') {
-      if (x_ > 1) --x_;
+    } else if (b == '\b' || b == '\r') {
+      x_ = b == '\r' ? 1 : std::max(1, x_ - 1);
       pending_wrap_ = false;
+      ++i;
+    } else if (b == '\n') {
+      line_feed();
       ++i;
     } else if (b < 0x20 || b == 0x7f) {
       return fail(err, "a control byte", i);
@@ -41,12 +46,12 @@ bool TerminalModel::feed(std::string_view bytes, std::string* err) {
   return true;
 }
 
-std::string TerminalModel::differences(const Screen& s, bool utf8) const {
+std::string TerminalModel::differences(const Screen& s, bool utf8, int top) const {
   static const int kFg[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
-  for (int y = 1; y <= kRows; ++y) {
+  for (int y = 1; y <= std::min(rows_, kRows - top + 1); ++y) {
     for (int x = 1; x <= kColumns; ++x) {
       const Cell& shown = cells_[y - 1][x - 1];
-      const kestrane::Cell& want = s.cell(x, y);
+      const kestrane::Cell& want = s.cell(x, y + top - 1);
       std::string where = " at " + std::to_string(x) + "," + std::to_string(y);
       if (shown.glyph != glyph(want.ch, utf8)) return "glyph \"" + shown.glyph + "\"" + where;
       if (shown.bg != 40) return "background " + std::to_string(shown.bg) + where;
@@ -54,17 +59,47 @@ std::string TerminalModel::differences(const Screen& s, bool utf8) const {
       if (shown.fg != kFg[want.color & 15] || shown.blink != ((want.color & kBlink) != 0)) return "colour" + where;
     }
   }
-  if (x_ != s.cursor_x() || y_ != s.cursor_y()) return "cursor at " + std::to_string(x_) + "," + std::to_string(y_);
+  if (x_ != s.cursor_x() || y_ != s.cursor_y() - top + 1)
+    return "cursor at " + std::to_string(x_) + "," + std::to_string(y_);
   if (!cursor_shown_) return "cursor hidden";
   return "";
+}
+
+std::string TerminalModel::row_text(int y) const {
+  std::string text;
+  for (const Cell& c : cells_[y - 1]) text += c.glyph;
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+void TerminalModel::line_feed() {
+  pending_wrap_ = false;
+  if (y_ < rows_) {
+    ++y_;
+    return;
+  }
+  // The text moves up; the new row is blank in the background in effect.
+  std::move(cells_.begin() + 1, cells_.begin() + rows_, cells_.begin());
+  cells_[rows_ - 1].fill(Cell{" ", fg_, bg_, false});
+  ++scrolled_;
+}
+
+void TerminalModel::reverse_index() {
+  pending_wrap_ = false;
+  if (y_ > 1) {
+    --y_;
+    return;
+  }
+  std::move_backward(cells_.begin(), cells_.begin() + rows_ - 1, cells_.begin() + rows_);
+  cells_[0].fill(Cell{" ", fg_, bg_, false});
+  --scrolled_;
 }
 
 void TerminalModel::print(const std::string& g) {
   if (pending_wrap_) {
     x_ = 1;
-    if (y_ < kRows) ++y_;  // a terminal would scroll here; the face must never get here
-    pending_wrap_ = false;
-    scrolled_ = true;
+    line_feed();
+    wrapped_ = true;
   }
   cells_[y_ - 1][x_ - 1] = Cell{g, fg_, bg_, blink_};
   if (x_ < kColumns)
@@ -97,10 +132,10 @@ bool TerminalModel::csi(std::string_view params, char final) {
     return true;
   }
   switch (final) {
-    case 'H': y_ = std::min(n(0), kRows); x_ = std::min(n(1), kColumns); return p.size() <= 2;
+    case 'H': y_ = std::min(n(0), rows_); x_ = std::min(n(1), kColumns); return p.size() <= 2;
     case 'G': x_ = std::min(n(0), kColumns); return p.size() == 1;
     case 'A': y_ = std::max(1, y_ - n(0)); return p.size() == 1;
-    case 'B': y_ = std::min(kRows, y_ + n(0)); return p.size() == 1;
+    case 'B': y_ = std::min(rows_, y_ + n(0)); return p.size() == 1;
     case 'C': x_ = std::min(kColumns, x_ + n(0)); return p.size() == 1;
     case 'D': x_ = std::max(1, x_ - n(0)); return p.size() == 1;
     case 'J':

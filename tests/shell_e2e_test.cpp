@@ -79,14 +79,14 @@ TEST(ShellEndToEnd, ASmallTerminalIsToldSoAndRedrawnWhenBigEnough) {
   tmux.line(kestrane_binary());
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.resize(60, 20);
-  ASSERT_TRUE(tmux.wait_for("at least 80x25 characters."));
+  ASSERT_TRUE(tmux.wait_for("at least 80x24 characters."));
   EXPECT_TRUE(tmux.wait_for("This one is 60x20."));
   tmux.resize(80, 25);
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.settle();
   EXPECT_EQ(tmux.row_text(1), std::string(78, '*'));
   EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>");
-  EXPECT_EQ(tmux.text().find("at least 80x25"), std::string::npos);
+  EXPECT_EQ(tmux.text().find("at least 80x24"), std::string::npos);
 }
 
 // Every way a run can end early gives the terminal back: modes, line wrap, cursor.

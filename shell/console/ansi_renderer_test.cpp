@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "testing/random_screen.h"
@@ -96,34 +97,161 @@ TEST(AnsiRendererTest, SendsNoCellRaw) {
 }
 
 // Random screens, frame after frame, replayed on the model of a terminal: each frame
-// shows what the screen model holds, in UTF-8 and in plain ASCII.
+// shows what the screen model holds, in UTF-8 and in plain ASCII. On a terminal a row
+// short it shows the rows that hold the cursor, and comes to other rows by a scroll of
+// the terminal, never by drawing them all again (unless that was a whole redraw).
 TEST(AnsiRendererTest, EveryFrameReplayedOnATerminalShowsTheScreen) {
-  for (bool utf8 : {true, false}) {
-    testing::RandomScreen changes(20240611, [](testing::RandomScreen& r) {
-      static const char kPieces[] = "abcXYZ019 >>=.*";
-      std::string t;
-      for (int i = r.pick(1, 30); i > 0; --i) {
-        int kind = r.pick(0, 9);
-        if (kind < 6) t.push_back(kPieces[r.pick(0, sizeof kPieces - 2)]);
-        else if (kind < 8) t.push_back(static_cast<char>(r.pick(0x80, 0xFE)));  // PC characters beyond ASCII
-        else if (kind == 8) t += "\n\r";
-        else t.push_back(static_cast<char>(r.pick(1, 6)));  // the PC's smileys and suits
+  for (int rows : {kRows, kRows - 1}) {
+    for (bool utf8 : {true, false}) {
+      std::string label = std::to_string(rows) + " rows, utf8 " + std::to_string(utf8);
+      testing::RandomScreen changes(20240611, [](testing::RandomScreen& r) {
+        static const char kPieces[] = "abcXYZ019 >>=.*";
+        std::string t;
+        for (int i = r.pick(1, 30); i > 0; --i) {
+          int kind = r.pick(0, 9);
+          if (kind < 6) t.push_back(kPieces[r.pick(0, sizeof kPieces - 2)]);
+          else if (kind < 8) t.push_back(static_cast<char>(r.pick(0x80, 0xFE)));  // PC characters beyond ASCII
+          else if (kind == 8) t += "\n\r";
+          else t.push_back(static_cast<char>(r.pick(1, 6)));  // the PC's smileys and suits
+        }
+        return t;
+      });
+      TerminalModel shown(rows);
+      AnsiRenderer renderer(utf8);
+      Screen s;
+      int top = 1;
+      bool scrolled_up = false, scrolled_down = false;
+      for (int frame = 0; frame < 400; ++frame) {
+        changes.change(s);
+        if (frame % 50 == 49) renderer.forget();  // after a stop: everything drawn anew
+        std::string out = renderer.frame(s, kColumns, rows);
+        int was_top = top, was_scrolled = shown.scrolled();
+        top = rows == kRows || s.cursor_y() < kRows ? 1 : 2;
+        std::string err;
+        ASSERT_TRUE(shown.feed(out, &err)) << label << ", frame " << frame << ": " << err;
+        ASSERT_EQ(shown.differences(s, utf8, top), "") << label << ", frame " << frame;
+        ASSERT_FALSE(shown.wrapped()) << label << ", frame " << frame;
+        bool whole = out.find("\x1b[2J") != std::string::npos;
+        ASSERT_EQ(shown.scrolled() - was_scrolled, whole ? 0 : top - was_top) << label << ", frame " << frame;
+        scrolled_up |= !whole && top > was_top;
+        scrolled_down |= !whole && top < was_top;
+        ASSERT_EQ(renderer.frame(s, kColumns, rows), "") << "a frame again with nothing changed sends nothing";
       }
-      return t;
-    });
-    TerminalModel shown;
-    AnsiRenderer renderer(utf8);
-    Screen s;
-    for (int frame = 0; frame < 400; ++frame) {
-      changes.change(s);
-      if (frame % 50 == 49) renderer.forget();  // after a stop: everything drawn anew
-      std::string err;
-      ASSERT_TRUE(shown.feed(renderer.frame(s, kColumns, kRows), &err))
-          << "utf8 " << utf8 << " frame " << frame << ": " << err;
-      ASSERT_EQ(shown.differences(s, utf8), "") << "utf8 " << utf8 << " frame " << frame;
-      ASSERT_FALSE(shown.scrolled()) << "utf8 " << utf8 << " frame " << frame;
-      ASSERT_EQ(renderer.frame(s, kColumns, kRows), "") << "a frame again with nothing changed sends nothing";
+      EXPECT_EQ(scrolled_up, rows < kRows) << label;
+      EXPECT_EQ(scrolled_down, rows < kRows) << label;
     }
+  }
+}
+
+// Screens for the cases of a terminal a row short: a word on row 1 and one on row 24,
+// the cursor after it; and a third word on row 25, the cursor after that.
+void first_and_last(Screen& s) {
+  s.cputs("first");
+  s.gotoxy(1, 24);
+  s.cputs("last");
+}
+
+void and_row_25(Screen& s) {
+  first_and_last(s);
+  s.gotoxy(1, 25);
+  s.cputs("more");
+}
+
+// On a terminal a row short, the rows shown follow the cursor by a scroll of one row: a
+// line feed on the terminal's last row as the cursor comes to row 25, a reverse index on
+// its first as it leaves; then only what differs. A taller terminal never scrolls.
+TEST(AnsiRendererTest, ATerminalARowShortScrollsARowAsTheCursorComesToRow25AndLeavesIt) {
+  struct Case {
+    const char* what;
+    int rows;
+    void (*shown)(Screen&);
+    void (*change)(Screen&);
+    const char* sent;
+  } cases[] = {
+      {"the cursor comes to row 25", 24, first_and_last, [](Screen& s) { s.gotoxy(1, 25); s.cputs("more"); },
+       "\n\x1b[24Hmore"},
+      {"a key typed on row 25", 24, and_row_25, [](Screen& s) { s.echo_char('x'); }, "x"},
+      {"the cursor leaves row 25", 24, and_row_25, [](Screen& s) { s.gotoxy(6, 1); }, "\x1b[;5H\x1bM\x1b[Hfirst"},
+      {"the cursor comes to row 25 of 25", 25, first_and_last, [](Screen& s) { s.gotoxy(1, 25); s.cputs("more"); },
+       "\x1b[25Hmore"},
+      {"the cursor leaves row 25 of 30", 30, and_row_25, [](Screen& s) { s.gotoxy(6, 1); }, "\x1b[;6H"},
+  };
+  for (const auto& c : cases) {
+    AnsiRenderer renderer(/*utf8=*/true);
+    Screen s;
+    c.shown(s);
+    renderer.frame(s, kColumns, c.rows);
+    c.change(s);
+    EXPECT_EQ(renderer.frame(s, kColumns, c.rows), c.sent) << c.what;
+  }
+}
+
+// Below 80x24 the terminal gets a notice in place of the screen, once for each size it
+// has; from 80x24 on it gets the screen again, drawn whole.
+TEST(AnsiRendererTest, ATerminalTooSmallIsToldSoOnceForEachSize) {
+  const struct {
+    int cols, rows;
+    bool too_small;
+  } sizes[] = {{79, 24, true}, {79, 24, true}, {80, 23, true}, {40, 10, true}, {80, 24, false},
+               {80, 23, true}, {80, 25, false}, {132, 50, false}, {79, 50, true}};
+  AnsiRenderer renderer(/*utf8=*/true);
+  Screen s;
+  s.cputs("hello");
+  std::string was;
+  for (const auto& size : sizes) {
+    std::string now = std::to_string(size.cols) + "x" + std::to_string(size.rows);
+    std::string out = renderer.frame(s, size.cols, size.rows);
+    EXPECT_EQ(renderer.too_small(), size.too_small) << now;
+    if (now == was) {
+      EXPECT_EQ(out, "") << now << " again";
+    } else if (size.too_small) {
+      EXPECT_NE(out.find("Kestrane needs a window of\r\nat least 80x24 characters.\r\nThis one is " + now + "."),
+                std::string::npos)
+          << now;
+    } else {
+      TerminalModel shown(size.rows);
+      std::string err;
+      ASSERT_TRUE(shown.feed(out, &err)) << now << ": " << err;
+      EXPECT_EQ(shown.differences(s, true), "") << now;
+    }
+    was = now;
+  }
+}
+
+// Whatever the rows shown, the shell's prompt comes at the start of a row below the text
+// and the cursor: never over a row that holds text, nor past the terminal's last row; and
+// the last line of text stays in sight just above it, when the text reaches that far.
+TEST(AnsiRendererTest, TheFinishPutsTheShellsPromptBelowTheText) {
+  struct Case {
+    const char* what;
+    int rows;
+    void (*screen)(Screen&);
+    int prompt_row;     // on the terminal
+    const char* above;  // the text on the row above it
+  } cases[] = {
+      {"two lines, the cursor below them", 24, [](Screen& s) { s.cputs("one\n\rtwo\n\r"); }, 3, "two"},
+      {"two lines, the cursor below them, on 25 rows", 25, [](Screen& s) { s.cputs("one\n\rtwo\n\r"); }, 3, "two"},
+      {"the cursor after text on row 24", 24, first_and_last, 24, "last"},
+      {"the cursor after text on row 25", 24, and_row_25, 24, "more"},
+      {"the cursor after text on row 25 of 25", 25, and_row_25, 25, "more"},
+      {"the cursor after text on row 25 of 30", 30, and_row_25, 26, "more"},
+      {"the cursor on a blank row 25", 24, [](Screen& s) { first_and_last(s); s.gotoxy(1, 25); }, 24, "last"},
+      {"text on row 25, out of sight below the cursor", 24, [](Screen& s) { and_row_25(s); s.gotoxy(3, 2); }, 24,
+       "more"},
+  };
+  for (const auto& c : cases) {
+    AnsiRenderer renderer(/*utf8=*/true);
+    Screen s;
+    c.screen(s);
+    TerminalModel shown(c.rows);
+    std::string out = renderer.frame(s, kColumns, c.rows);
+    out += renderer.finish(s);
+    std::string err;
+    ASSERT_TRUE(shown.feed(out, &err)) << c.what << ": " << err;
+    EXPECT_EQ(shown.cursor_x(), 1) << c.what;
+    EXPECT_EQ(shown.cursor_y(), c.prompt_row) << c.what;
+    for (int y = c.prompt_row; y <= c.rows; ++y) EXPECT_EQ(shown.row_text(y), "") << c.what << ", row " << y;
+    EXPECT_EQ(shown.row_text(c.prompt_row - 1), c.above) << c.what;
   }
 }
 
