@@ -8,6 +8,8 @@ namespace kestrane::testing {
 
 namespace {
 
+constexpr char kColumnUnknown[] = "a move or text from the column a line feed left unknown";
+
 bool fail(std::string* err, const char* what, std::size_t at) {
   *err = std::string(what) + " at byte " + std::to_string(at);
   return false;
@@ -26,18 +28,27 @@ bool TerminalModel::feed(std::string_view bytes, std::string* err) {
       if (i + 1 >= bytes.size() || bytes[i + 1] != '[') return fail(err, "ESC without [ or M", i);
       while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7e)) ++end;
       if (end >= bytes.size()) return fail(err, "a sequence cut short", i);
-      if (!csi(bytes.substr(i + 2, end - i - 2), bytes[end])) return fail(err, "an unknown sequence", i);
+      if (const char* fault = csi(bytes.substr(i + 2, end - i - 2), bytes[end])) return fail(err, fault, i);
       i = end + 1;
-    } else if (b == '\b' || b == '\r') {
-      x_ = b == '\r' ? 1 : std::max(1, x_ - 1);
+    } else if (b == '\r') {
+      x_ = 1;
+      column_known_ = true;
+      pending_wrap_ = false;
+      ++i;
+    } else if (b == '\b') {
+      if (!column_known_) return fail(err, kColumnUnknown, i);
+      x_ = std::max(1, x_ - 1);
       pending_wrap_ = false;
       ++i;
     } else if (b == '\n') {
+      // Whether a line feed also returns the carriage is up to the terminal's settings (onlcr).
+      if (x_ != 1) column_known_ = false;
       line_feed();
       ++i;
     } else if (b < 0x20 || b == 0x7f) {
       return fail(err, "a control byte", i);
     } else {
+      if (!column_known_) return fail(err, kColumnUnknown, i);
       std::size_t len = b < 0x80 ? 1 : b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : 2;
       print(std::string(bytes.substr(i, len)));
       i += len;
@@ -59,6 +70,7 @@ std::string TerminalModel::differences(const Screen& s, bool utf8, int top) cons
       if (shown.fg != kFg[want.color & 15] || shown.blink != ((want.color & kBlink) != 0)) return "colour" + where;
     }
   }
+  if (!column_known_) return "cursor column left unknown by a line feed";
   if (x_ != s.cursor_x() || y_ != s.cursor_y() - top + 1)
     return "cursor at " + std::to_string(x_) + "," + std::to_string(y_);
   if (!cursor_shown_) return "cursor hidden";
@@ -108,7 +120,8 @@ void TerminalModel::print(const std::string& g) {
     pending_wrap_ = true;
 }
 
-bool TerminalModel::csi(std::string_view params, char final) {
+const char* TerminalModel::csi(std::string_view params, char final) {
+  constexpr const char* kUnknown = "an unknown sequence";
   bool priv = !params.empty() && params[0] == '?';
   if (priv) params.remove_prefix(1);
   std::vector<int> p;  // an empty parameter is 0: its default
@@ -122,26 +135,29 @@ bool TerminalModel::csi(std::string_view params, char final) {
   auto n = [&](std::size_t i) { return i < p.size() && p[i] > 0 ? p[i] : 1; };
   pending_wrap_ = false;
   if (priv) {
-    if (p.size() != 1 || (final != 'h' && final != 'l')) return false;
+    if (p.size() != 1 || (final != 'h' && final != 'l')) return kUnknown;
     if (p[0] == 7)
       wrap_ = final == 'h';
     else if (p[0] == 25)
       cursor_shown_ = final == 'h';
     else
-      return false;
-    return true;
+      return kUnknown;
+    return nullptr;
   }
+  bool one = p.size() == 1;
+  if ((final == 'C' || final == 'D') && !column_known_) return kColumnUnknown;
+  if (final == 'H' || final == 'G') column_known_ = true;
   switch (final) {
-    case 'H': y_ = std::min(n(0), rows_); x_ = std::min(n(1), kColumns); return p.size() <= 2;
-    case 'G': x_ = std::min(n(0), kColumns); return p.size() == 1;
-    case 'A': y_ = std::max(1, y_ - n(0)); return p.size() == 1;
-    case 'B': y_ = std::min(rows_, y_ + n(0)); return p.size() == 1;
-    case 'C': x_ = std::min(kColumns, x_ + n(0)); return p.size() == 1;
-    case 'D': x_ = std::max(1, x_ - n(0)); return p.size() == 1;
+    case 'H': y_ = std::min(n(0), rows_); x_ = std::min(n(1), kColumns); return p.size() <= 2 ? nullptr : kUnknown;
+    case 'G': x_ = std::min(n(0), kColumns); return one ? nullptr : kUnknown;
+    case 'A': y_ = std::max(1, y_ - n(0)); return one ? nullptr : kUnknown;
+    case 'B': y_ = std::min(rows_, y_ + n(0)); return one ? nullptr : kUnknown;
+    case 'C': x_ = std::min(kColumns, x_ + n(0)); return one ? nullptr : kUnknown;
+    case 'D': x_ = std::max(1, x_ - n(0)); return one ? nullptr : kUnknown;
     case 'J':
-      if (p.size() != 1 || p[0] != 2) return false;
+      if (!one || p[0] != 2) return kUnknown;
       for (auto& row : cells_) row.fill(Cell{" ", fg_, bg_, false});
-      return true;
+      return nullptr;
     case 'm':
       for (int v : p) {
         if (v == 0) fg_ = 39, bg_ = 49, blink_ = false;
@@ -149,11 +165,11 @@ bool TerminalModel::csi(std::string_view params, char final) {
         else if (v == 25) blink_ = false;
         else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) fg_ = v;
         else if (v == 40) bg_ = 40;
-        else return false;
+        else return kUnknown;
       }
-      return true;
+      return nullptr;
     default:
-      return false;
+      return kUnknown;
   }
 }
 

@@ -13,7 +13,8 @@ namespace kestrane::testing {
 /// send: text (UTF-8, a character a cell), BS, CR, LF and ESC M (reverse index), and the
 /// CSI sequences CUP, CHA, CUU/CUD/CUF/CUB, ED 2, SGR 0, 5, 25, 30-37, 90-97, 40 and the
 /// modes ?7 (line wrap) and ?25 (cursor shown). Anything else is an error: the face must
-/// not rely on what a terminal may lack. LF keeps the column, as without onlcr.
+/// not rely on what a terminal may lack, nor on the column a line feed leaves, which
+/// depends on the terminal's settings: only CR, CUP and CHA may follow one.
 class TerminalModel {
  public:
   /// One cell as shown: its glyph, its SGR colours and whether it blinks.
@@ -43,7 +44,8 @@ class TerminalModel {
   int cursor_y() const { return y_; }
 
  private:
-  bool csi(std::string_view params, char final);
+  /// Carries out a CSI sequence; what is wrong with it, or null.
+  const char* csi(std::string_view params, char final);
   void print(const std::string& g);
   void line_feed();
   void reverse_index();
@@ -53,6 +55,7 @@ class TerminalModel {
   int x_ = 17, y_ = 9;  // wherever the shell left it
   int fg_ = 31, bg_ = 44;
   bool blink_ = true, wrap_ = true, cursor_shown_ = true, pending_wrap_ = false;
+  bool column_known_ = true;
   bool wrapped_ = false;
   int scrolled_ = 0;
 };

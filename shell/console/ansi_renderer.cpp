@@ -43,8 +43,9 @@ bool looks_alike(const Cell& a, const Cell& b) {
 using Cells = std::array<std::array<Cell, kColumns>, kRows>;
 
 // What the terminal shows while a frame is drawn: its cells, its cursor (column 0 when
-// not known) and the colour in effect; the rows of the screen it shows, `rows` of them
-// from screen row `top`; and what was sent so far. Places are the terminal's own.
+// its place is not known for sure, -1 when only its column is not) and the colour in
+// effect; the rows of the screen it shows, `rows` of them from screen row `top`; and what
+// was sent so far. Places are the terminal's own.
 struct Pen {
   Cells shown{};
   int x = 0, y = 0, color = -1;
@@ -76,6 +77,8 @@ struct Pen {
       }
     } else if (x > 0 && x == tx) {
       consider(ty > y ? csi(ty - y, 'B') : csi(y - ty, 'A'));
+    } else if (x < 0 && y == ty) {
+      consider(csi(tx, 'G'));
     }
     out += best;
     x = tx;
@@ -87,15 +90,15 @@ struct Pen {
   // comes in is blank on the black background in effect.
   void scroll_to(int to) {
     for (; top < to; ++top) {
-      move_to(x > 0 ? x : 1, rows);
+      if (x == 0 || y != rows) move_to(x > 0 ? x : 1, rows);
       out += "\n";
       // A line feed may also return the carriage (onlcr), or not.
-      if (x != 1) x = 0;
+      if (x != 1) x = -1;
       std::move(shown.begin() + 1, shown.begin() + rows, shown.begin());
       shown[rows - 1].fill(Cell{' ', kStartupColor});
     }
     for (; top > to; --top) {
-      move_to(x > 0 ? x : 1, 1);
+      if (x == 0 || y != 1) move_to(x > 0 ? x : 1, 1);
       out += "\x1bM";
       std::move_backward(shown.begin(), shown.begin() + rows - 1, shown.begin() + rows);
       shown[0].fill(Cell{' ', kStartupColor});

@@ -169,7 +169,7 @@ TEST(AnsiRendererTest, ATerminalARowShortScrollsARowAsTheCursorComesToRow25AndLe
     const char* sent;
   } cases[] = {
       {"the cursor comes to row 25", 24, first_and_last, [](Screen& s) { s.gotoxy(1, 25); s.cputs("more"); },
-       "\n\x1b[24Hmore"},
+       "\n\x1b[Gmore"},
       {"a key typed on row 25", 24, and_row_25, [](Screen& s) { s.echo_char('x'); }, "x"},
       {"the cursor leaves row 25", 24, and_row_25, [](Screen& s) { s.gotoxy(6, 1); }, "\x1b[;5H\x1bM\x1b[Hfirst"},
       {"the cursor comes to row 25 of 25", 25, first_and_last, [](Screen& s) { s.gotoxy(1, 25); s.cputs("more"); },
