@@ -218,6 +218,12 @@ std::optional<int> PosixTerminal::TerminalKeys::read_key() {
     ssize_t n = ::read(term_.in_fd_, &byte, 1);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return std::nullopt;
+    // Typed at the notice that the window is too small, with the question out of sight:
+    // not an answer. The dialogue waits where it was until the screen is back.
+    if (term_.renderer_.too_small()) {
+      decoder_ = KeyDecoder{};
+      continue;
+    }
     if (auto key = decoder_.push(byte)) return key;
   }
 }

@@ -23,7 +23,8 @@ class PosixTerminal : public Display {
   /// Redraws when the window changed size or the program came back from a stop.
   void wake();
 
-  /// Keys read from the terminal in raw mode.
+  /// Keys read from the terminal in raw mode; those typed while the terminal is too small
+  /// to show the screen are dropped.
   KeySource& keys() { return keys_; }
 
  private:
