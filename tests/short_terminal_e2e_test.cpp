@@ -151,24 +151,40 @@ TEST(ShortTerminalEndToEnd, AShipsQuestionsOnRow25AreShownWithTheAnswerTyped) {
   expect_pane_shows(tmux, cleared, 1, "the flight question on a cleared screen");
 }
 
-// The input ended at the question on row 25: the shell's prompt comes below it, the
-// question still in sight on the row above the program's exit.
+// A run ended at the question on row 25, by the end of the input or by a signal: the
+// shell's prompt comes below the question, which stays in sight on the row above what
+// the shell prints next, and the terminal's modes are as they were.
 TEST(ShortTerminalEndToEnd, AnEndOnRow25LeavesTheQuestionAboveTheShellsPrompt) {
-  ShortPane pane;
-  TmuxSession& tmux = pane.tmux;
-  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
-  for (const std::string& line : kToRow25) tmux.line(line);
-  ASSERT_TRUE(tmux.wait_for(kLoadPrompt));
-  tmux.type("\x04");
-  ASSERT_TRUE(tmux.wait_for("EXIT=0"));
-  tmux.settle();
-  std::istringstream in(tmux.text());
-  std::vector<std::string> rows;
-  for (std::string line; std::getline(in, line);) rows.push_back(line.erase(line.find_last_not_of(' ') + 1));
-  auto exit_row = std::find(rows.begin(), rows.end(), "EXIT=0");
-  ASSERT_NE(exit_row, rows.end());
-  ASSERT_NE(exit_row, rows.begin());
-  EXPECT_EQ(*(exit_row - 1), kLoadPrompt);
+  const struct {
+    const char* how;
+    const char* keys;
+    const char* exit;
+  } ways[] = {
+      {"end of input (Ctrl-D)", "\x04", "EXIT=0"},
+      {"Ctrl-C", "\x03", "EXIT=130"},
+  };
+  for (const auto& w : ways) {
+    GameDir dir;
+    write_game_files();
+    TmuxSession tmux(dir.path());
+    tmux.resize(kColumns, kPaneRows);
+    std::string same_modes = tmux.run_guarded(kestrane_binary());
+    ASSERT_TRUE(tmux.wait_for("(5) Exit.")) << w.how;
+    for (const std::string& line : kToRow25) tmux.line(line);
+    ASSERT_TRUE(tmux.wait_for(kLoadPrompt)) << w.how;
+    tmux.type(w.keys);
+    ASSERT_TRUE(tmux.wait_for(w.exit)) << w.how;
+    tmux.settle();
+    std::istringstream in(tmux.text());
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) rows.push_back(line.erase(line.find_last_not_of(' ') + 1));
+    auto exit_row = std::find(rows.begin(), rows.end(), w.exit);
+    ASSERT_NE(exit_row, rows.end()) << w.how;
+    ASSERT_NE(exit_row, rows.begin()) << w.how;
+    EXPECT_EQ(*(exit_row - 1), kLoadPrompt) << w.how;
+    tmux.line(same_modes);
+    EXPECT_TRUE(tmux.wait_for("TTY-SAME")) << w.how;
+  }
 }
 
 }  // namespace
