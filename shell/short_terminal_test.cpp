@@ -14,7 +14,6 @@
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
 #include "testing/terminal_model.h"
-#include "testing/test_console.h"
 
 namespace kestrane {
 namespace {
