@@ -120,7 +120,7 @@ TEST(OddInputEndToEnd, ATerminalResizedMidDialogueIsToldSoThenShownAsItWas) {
     colors.push_back(tmux.row_colors(y));
   }
   tmux.resize(70, 20);
-  ASSERT_TRUE(tmux.wait_for("at least 80x25 characters."));
+  ASSERT_TRUE(tmux.wait_for("at least 80x24 characters."));
   tmux.resize(80, 25);
   ASSERT_TRUE(tmux.wait_for("Would you like to change a current TOD mission?"));
   tmux.settle();

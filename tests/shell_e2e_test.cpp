@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
@@ -80,14 +83,68 @@ TEST(ShellEndToEnd, ASmallTerminalIsToldSoAndRedrawnWhenBigEnough) {
   tmux.line(kestrane_binary());
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.resize(60, 20);
-  ASSERT_TRUE(tmux.wait_for("at least 80x25 characters."));
+  ASSERT_TRUE(tmux.wait_for("at least 80x24 characters."));
   EXPECT_TRUE(tmux.wait_for("This one is 60x20."));
   tmux.resize(80, 25);
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.settle();
   EXPECT_EQ(tmux.row_text(1), std::string(78, '*'));
   EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>");
-  EXPECT_EQ(tmux.text().find("at least 80x25"), std::string::npos);
+  EXPECT_EQ(tmux.text().find("at least 80x24"), std::string::npos);
+}
+
+// Keys typed while the window is too small to show the screen are not answers: the
+// program reads them and drops them, and waits on where it was, still running, until
+// the window is large enough; then the same answer counts.
+TEST(ShellEndToEnd, KeysTypedAtTheSizeNoticeAreNotTakenAsAnswers) {
+  GameDir dir;
+  TmuxSession tmux(dir.path());
+  tmux.line(kestrane_binary() + "; echo \"EXIT=$?\"");
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  int pid = tmux.pid_of("kestrane");
+  ASSERT_GT(pid, 0);
+  tmux.resize(80, 20);
+  ASSERT_TRUE(tmux.wait_for("at least 80x24 characters."));
+  long before = bytes_read(pid);
+  ASSERT_GE(before, 0);
+  tmux.line("5");
+  // Both keys read: nothing on the pane shows it, the count of bytes read does.
+  auto read_since = [&] {
+    long now = bytes_read(pid);
+    return now < 0 ? -1 : now - before;
+  };
+  for (int i = 0; i < 150 && read_since() >= 0 && read_since() < 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  ASSERT_EQ(tmux.pid_of("kestrane"), pid) << "the program ended: the keys were taken as an answer";
+  ASSERT_GE(read_since(), 2);
+
+  tmux.resize(80, 25);
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.settle();
+  EXPECT_EQ(tmux.pid_of("kestrane"), pid);
+  EXPECT_EQ(tmux.text().find("May the Force"), std::string::npos);
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>") << "no answer echoed";
+  tmux.line("5");
+  EXPECT_TRUE(tmux.wait_for("EXIT=0"));
+  EXPECT_TRUE(tmux.wait_for("May the Force Be With You!"));
+}
+
+// Answers piped in are taken while the window is too small: they were not typed at a
+// screen out of sight. Here they load a design into the overlay, and the input ends.
+TEST(ShellEndToEnd, AnswersPipedInAreTakenWhileTheSizeNoticeIsUp) {
+  GameDir dir;
+  const Bytes overlay = random_bytes(0x2C800 + 16, 5);
+  const Bytes design = random_bytes(3872, 6);
+  write_file("FLIGHT.OVL", overlay);
+  write_file("FLEET.KVD", design);
+  TmuxSession tmux(dir.path());
+  tmux.resize(80, 20);
+  tmux.line("printf '4\\n1\\n1\\n' | " + kestrane_binary() + "; echo \"EXIT=$?\"");
+  ASSERT_TRUE(tmux.wait_for("EXIT=0"));
+  EXPECT_NE(tmux.text().find("This one is 80x20."), std::string::npos);
+  Bytes expected = overlay;
+  std::copy(design.begin(), design.begin() + 3808, expected.begin() + 0x2B920);
+  EXPECT_TRUE(same_bytes(expected, read_file("FLIGHT.OVL")));
 }
 
 // Every way a run can end early gives the terminal back: modes, line wrap, cursor.

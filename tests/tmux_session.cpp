@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -176,5 +177,14 @@ std::string TmuxSession::run_guarded(const std::string& command) {
 }
 
 std::string TmuxSession::text() { return tmux("capture-pane -p -t k"); }
+
+long bytes_read(int pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string name;
+  long value;
+  while (io >> name >> value)
+    if (name == "rchar:") return value;
+  return -1;
+}
 
 }  // namespace kestrane::testing

@@ -60,6 +60,10 @@ class TmuxSession {
   std::vector<std::vector<Cell>> grid_;
 };
 
+/// Bytes the process `pid` has read so far, from any file (rchar in /proc/<pid>/io): shows
+/// that it took in keys that left no mark on the pane. -1 when that cannot be told.
+long bytes_read(int pid);
+
 /// The built program and the demo-directory maker, for end-to-end tests.
 std::string kestrane_binary();
 std::string demo_binary();

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include <string>
+#include <string_view>
 
+#include "shell/console/ansi_renderer.h"
 #include "shell/console/display.h"
 #include "shell/console/keys.h"
 #include "shell/console/screen.h"
 
 namespace kestrane {
 
-/// Maps a PC colour number (0-15, +128 to blink) to an ANSI SGR sequence on black.
-std::string ansi_color(int color);
-
-/// The terminal face: shows the screen model with ANSI escape sequences, sending only
-/// the cells that changed since the last frame, and keeps the terminal in raw mode
-/// while the program runs (when standard input is the terminal too).
+/// The terminal face: writes the frames of an AnsiRenderer to the terminal, and keeps it
+/// in raw mode while the program runs (when standard input is the terminal too).
 class PosixTerminal : public Display {
  public:
   /// `raw_input`: put the terminal in raw mode and read keys from it.
@@ -27,7 +23,8 @@ class PosixTerminal : public Display {
   /// Redraws when the window changed size or the program came back from a stop.
   void wake();
 
-  /// Keys read from the terminal in raw mode.
+  /// Keys read from the terminal in raw mode; those typed while the terminal is too small
+  /// to show the screen are dropped.
   KeySource& keys() { return keys_; }
 
  private:
@@ -41,20 +38,16 @@ class PosixTerminal : public Display {
     KeyDecoder decoder_;
   };
 
-  bool big_enough(int* cols, int* rows) const;
-  void write_out(const std::string& text) const;
+  /// The terminal's columns and rows.
+  void size(int* cols, int* rows) const;
+  void write_out(std::string_view text) const;
   void restore();
 
   int in_fd_, out_fd_;
   bool raw_ = false;
-  bool utf8_ = true;
-  bool shown_valid_ = false;
-  bool too_small_shown_ = false;
   bool finished_ = false;
-  int term_color_ = -1;
-  int cursor_x_ = -1, cursor_y_ = -1;
+  AnsiRenderer renderer_;
   const Screen* last_screen_ = nullptr;
-  std::array<std::array<Cell, kColumns>, kRows> shown_{};
   TerminalKeys keys_{*this};
 };
 
