@@ -4,6 +4,7 @@
 
 #include "shell/console/display.h"
 #include "shell/console/keys.h"
+#include "shell/console/plain_display.h"
 #include "shell/console/screen.h"
 
 namespace kestrane {
@@ -16,10 +17,19 @@ class ConsoleIo {
   virtual ~ConsoleIo() = default;
   virtual KeySource& keys() = 0;
   virtual Display& display() = 0;
+  /// What follows the screen's writers, when the face does (the plain one).
+  virtual ScreenListener* listener() { return nullptr; }
 };
+
+/// True when standard output is a terminal that takes escape sequences (not TERM=dumb).
+bool output_is_terminal();
 
 /// Chooses and sets up the faces for `screen`; the terminal is restored when the
 /// result is destroyed, and on every other way out of the process.
 std::unique_ptr<ConsoleIo> open_console_io(Screen& screen);
+
+/// `io` with a plain-text log of the whole session besides, the same text the plain
+/// face writes, given to `sink` as the session goes.
+std::unique_ptr<ConsoleIo> with_log(std::unique_ptr<ConsoleIo> io, Screen& screen, PlainDisplay::Sink sink);
 
 }  // namespace kestrane

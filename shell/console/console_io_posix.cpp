@@ -40,6 +40,7 @@ class PlainIo : public ConsoleIo {
   }
   KeySource& keys() override { return keys_; }
   Display& display() override { return display_; }
+  ScreenListener* listener() override { return &display_; }
 
  private:
   PlainDisplay display_;
@@ -48,10 +49,13 @@ class PlainIo : public ConsoleIo {
 
 }  // namespace
 
-std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
+bool output_is_terminal() {
   const char* term = std::getenv("TERM");
-  bool smart = isatty(1) && !(term && std::strcmp(term, "dumb") == 0);
-  if (smart) return std::make_unique<TerminalIo>(isatty(0));
+  return isatty(1) && !(term && std::strcmp(term, "dumb") == 0);
+}
+
+std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
+  if (output_is_terminal()) return std::make_unique<TerminalIo>(isatty(0));
   return std::make_unique<PlainIo>(screen);
 }
 

@@ -17,6 +17,7 @@ inline constexpr std::string_view kDirectoryNotWritable = "the directory is not 
 inline constexpr std::string_view kReadOnlyDisk = "the disk is read-only";
 inline constexpr std::string_view kDiskFull = "the disk is full";
 inline constexpr std::string_view kIoError = "input/output error";
+inline constexpr std::string_view kAlreadyThere = "it is already there";
 
 /// Said below the reason when a game file is simply missing: the usual cause is a
 /// start in another directory.

@@ -267,7 +267,39 @@ bool GameFile::close(std::string* err) {
   return ok;
 }
 
-bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, std::string* err) {
+namespace {
+
+// The new file takes `name`: over what is there, or only where nothing is. Hard links
+// make the second atomic; a file system without them (FAT, as DOS games often sit on)
+// gets the rename, after one more look that nothing has come.
+bool put_in_place(const char* temp, const std::string& name, Replace replace, std::string* err) {
+  if (replace == Replace::kYes) {
+    if (::rename(temp, name.c_str()) == 0) return true;
+    set(err, directory_reason(errno));
+    return false;
+  }
+  if (::link(temp, name.c_str()) == 0) {
+    ::unlink(temp);
+    return true;
+  }
+  int e = errno;
+  struct stat st {};
+  if (e == EEXIST || ::lstat(name.c_str(), &st) == 0) {
+    set(err, std::string(kAlreadyThere));
+    return false;
+  }
+  if (e != EPERM && e != ENOTSUP && e != ENOSYS) {
+    set(err, directory_reason(e));
+    return false;
+  }
+  if (::rename(temp, name.c_str()) == 0) return true;
+  set(err, directory_reason(errno));
+  return false;
+}
+
+}  // namespace
+
+bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, std::string* err, Replace replace) {
   if (!is_plain_name(name)) {
     set(err, "not a name of this directory");
     return false;
@@ -278,6 +310,10 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
   ::umask(mask);
   mode_t mode = 0666 & ~mask;
   if (::stat(name.c_str(), &old) == 0) {
+    if (replace == Replace::kNo) {
+      set(err, S_ISDIR(old.st_mode) ? reason(EISDIR) : std::string(kAlreadyThere));
+      return false;
+    }
     if (!S_ISREG(old.st_mode)) {
       set(err, S_ISDIR(old.st_mode) ? reason(EISDIR) : std::string(kNotOrdinary));
       return false;
@@ -306,10 +342,7 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     set(err, reason(errno));
     ok = false;
   }
-  if (ok && ::rename(path.data(), name.c_str()) != 0) {
-    set(err, directory_reason(errno));
-    ok = false;
-  }
+  if (ok) ok = put_in_place(path.data(), name, replace, err);
   if (!ok) {
     ::unlink(path.data());
     return false;
@@ -318,7 +351,7 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
   return true;
 }
 
-bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble) {
+bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble, Replace replace) {
   auto fail = [&](const std::string& name, Use use, std::string why) {
     if (trouble) *trouble = CopyTrouble{name, use, std::move(why)};
     return false;
@@ -333,7 +366,7 @@ bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* tr
   if (!src.read_block(0, data, &got, &why) || got != data.size())
     return fail(from, Use::kRead, why.empty() ? "it changed while being read" : why);
   src.close(nullptr);
-  if (!write_atomic(to, data, &why)) return fail(to, Use::kReplace, why);
+  if (!write_atomic(to, data, &why, replace)) return fail(to, replace == Replace::kYes ? Use::kReplace : Use::kSave, why);
   return true;
 }
 

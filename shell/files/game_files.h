@@ -71,13 +71,20 @@ struct CopyTrouble {
   std::string text() const { return cannot(use, name, why); }
 };
 
-/// Replaces `to` with a copy of `from`: written beside it under a temporary name,
-/// flushed, then renamed over it, so `to` is never left half written. What an earlier,
-/// killed copy to `to` left behind is removed first.
-bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble);
+/// Whether a whole-file write may take the place of a file already there.
+enum class Replace { kYes, kNo };
 
-/// Writes `data` as the whole of file `name` the same way: temporary file, flush, rename.
-bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, std::string* err);
+/// Replaces `to` with a copy of `from` (or, with Replace::kNo, makes `to` only where
+/// there is none): written beside it under a temporary name, flushed, then put in its
+/// place, so `to` is never left half written. What an earlier, killed copy to `to` left
+/// behind is removed first.
+bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble,
+                 Replace replace = Replace::kYes);
+
+/// Writes `data` as the whole of file `name` the same way: temporary file, flush, then
+/// in its place.
+bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, std::string* err,
+                  Replace replace = Replace::kYes);
 
 /// For tests: every write after the next `n` fails (n < 0: none fails).
 void fail_writes_after_for_testing(int n);

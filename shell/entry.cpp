@@ -1,0 +1,150 @@
+#include "shell/entry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "designs/design_report.h"
+#include "pilots/pilot_report.h"
+#include "shell/backup.h"
+#include "shell/console/console.h"
+#include "shell/console/console_io.h"
+#include "shell/console/report.h"
+#include "shell/files/game_files.h"
+#include "shell/main_menu.h"
+#include "shell/options.h"
+#include "ships/ship_report.h"
+#include "spectrum/palette_report.h"
+
+namespace kestrane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUsageError = 2;
+
+void put(std::FILE* to, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), to);
+  std::fflush(to);
+}
+
+int usage_error(const std::string& what) {
+  put(stderr, "kestrane: " + what + "\nTry 'kestrane --help'.\n");
+  return kUsageError;
+}
+
+std::string why(const std::error_code& ec) {
+  if (ec == std::errc::no_such_file_or_directory) return "no such directory";
+  if (ec == std::errc::not_a_directory) return "it is not a directory";
+  if (ec == std::errc::permission_denied) return std::string(files::kPermissionDenied);
+  return ec.message();
+}
+
+// The game's own files, by the names the tools open and the patterns they list.
+bool is_game_file(const std::string& name) {
+  for (const char* own : {"FLIGHT.OVL", "FLIGHT.ORI", "VGA.PAC", "VGA.ORI"})
+    if (files::same_name(name, own)) return true;
+  for (const char* suffix : {".PLT", ".KVD"})
+    if (name.size() > 4 && files::same_name(name.substr(name.size() - 4), suffix)) return true;
+  return false;
+}
+
+// A log that would take the place of one of the game's files in the game directory, by
+// whatever path or link it is named.
+bool log_would_replace_a_game_file(const std::string& log) {
+  std::error_code ec;
+  fs::path target = fs::weakly_canonical(fs::absolute(log, ec), ec);
+  if (ec || !is_game_file(target.filename().string())) return false;
+  return fs::equivalent(target.parent_path(), fs::current_path(ec), ec);
+}
+
+SwatchStyle swatch_style() {
+  if (!output_is_terminal()) return SwatchStyle::kNone;
+  const char* colorterm = std::getenv("COLORTERM");
+  bool full = colorterm && (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0);
+  return full ? SwatchStyle::kTrueColor : SwatchStyle::k256;
+}
+
+int run_report(const Options& o) {
+  Report report(swatch_style());
+  auto wanted = [&](const char* what) { return o.report.empty() || o.report == what; };
+  if (wanted("ships")) ships::report_ships(report);
+  if (wanted("spectrum")) spectrum::report_spectrum(report, o.all_colours);
+  if (wanted("pilots")) pilots::report_pilots(report);
+  if (wanted("designs")) designs::report_designs(report);
+  put(stdout, report.text());
+  return report.status();
+}
+
+int run_menu(std::FILE* log) {
+  Screen screen;
+  std::unique_ptr<ConsoleIo> io = open_console_io(screen);
+  if (log) io = with_log(std::move(io), screen, [log](std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), log);
+    std::fflush(log);
+  });
+  Input input(io->keys(), screen, io->display());
+  Console con(screen, input);
+  bool cut_short = false;
+  try {
+    run_main_menu(con);
+  } catch (const InputEnded& end) {
+    // Standard input is over: nothing more can be asked, so the run ends here. A script
+    // that stops inside a tool is told so, for its exit code cannot say it.
+    cut_short = !end.at_main_menu;
+  } catch (const std::exception& e) {
+    // Nothing should get here; if something does, the terminal comes back first.
+    io->display().finish(screen);
+    put(stderr, std::string("kestrane: ") + e.what() + "\n");
+    return 1;
+  }
+  io->display().finish(screen);
+  if (cut_short) put(stderr, "kestrane: the input ended at a prompt; the answers before it were kept.\n");
+  return 0;
+}
+
+}  // namespace
+
+int run_kestrane(std::span<const char* const> args) {
+  Options o;
+  std::string error;
+  if (!parse_options(args, &o, &error)) return usage_error(error);
+  if (o.action == Action::kHelp) {
+    put(stdout, help_text());
+    return 0;
+  }
+  if (o.action == Action::kVersion) {
+    put(stdout, version_text());
+    return 0;
+  }
+  for (const std::string& dir : o.directories) {
+    std::error_code ec;
+    fs::current_path(dir, ec);
+    if (ec) return usage_error("cannot enter the directory '" + dir + "': " + why(ec));
+  }
+  if (o.action == Action::kReport) return run_report(o);
+  if (o.action == Action::kBackup) {
+    std::string out;
+    int status = backup(&out);
+    put(stdout, out);
+    return status;
+  }
+  std::FILE* log = nullptr;
+  if (o.log) {
+    if (log_would_replace_a_game_file(*o.log))
+      return usage_error("the log '" + *o.log + "' would take the place of one of the game's files");
+    log = std::fopen(o.log->c_str(), "wb");
+    if (!log) return usage_error("cannot write the log '" + *o.log + "': " + std::strerror(errno));
+  }
+  int status = run_menu(log);
+  if (log) std::fclose(log);
+  return status;
+}
+
+}  // namespace kestrane

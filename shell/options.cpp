@@ -1,0 +1,199 @@
+#include "shell/options.h"
+
+#include <array>
+#include <string_view>
+
+namespace kestrane {
+
+namespace {
+
+enum class Id { kHelp, kVersion, kDirectory, kReport, kAllColours, kBackup, kLog };
+enum class Argument { kNone, kRequired, kOptional };
+
+struct Long {
+  std::string_view name;
+  Id id;
+  Argument argument;
+};
+
+constexpr std::array<Long, 7> kLongs = {{
+    {"help", Id::kHelp, Argument::kNone},
+    {"version", Id::kVersion, Argument::kNone},
+    {"directory", Id::kDirectory, Argument::kRequired},
+    {"report", Id::kReport, Argument::kOptional},
+    {"all-colours", Id::kAllColours, Argument::kNone},
+    {"backup", Id::kBackup, Argument::kNone},
+    {"log", Id::kLog, Argument::kRequired},
+}};
+
+constexpr std::array<std::string_view, 4> kReports = {"ships", "spectrum", "pilots", "designs"};
+
+bool is_report(std::string_view what) {
+  for (std::string_view r : kReports)
+    if (r == what) return true;
+  return false;
+}
+
+class Parser {
+ public:
+  Parser(std::span<const char* const> args, Options* options, std::string* error)
+      : args_(args), o_(*options), error_(*error) {}
+
+  bool run() {
+    bool operands = false;
+    for (i_ = 0; i_ < args_.size(); ++i_) {
+      std::string_view a = args_[i_];
+      if (operands || a.size() < 2 || a[0] != '-') return fail("unexpected argument '" + std::string(a) + "'");
+      if (a == "--") {
+        operands = true;
+      } else if (a.starts_with("--")) {
+        if (!long_option(a.substr(2))) return false;
+      } else if (!short_options(a.substr(1))) {
+        return false;
+      }
+    }
+    return check();
+  }
+
+ private:
+  bool fail(std::string text) {
+    error_ = std::move(text);
+    return false;
+  }
+
+  // The word after the option, taken as its argument whatever it looks like.
+  std::optional<std::string_view> next() {
+    if (i_ + 1 >= args_.size()) return std::nullopt;
+    return std::string_view(args_[++i_]);
+  }
+
+  bool long_option(std::string_view body) {
+    std::string_view name = body.substr(0, body.find('='));
+    std::optional<std::string_view> value;
+    if (name.size() < body.size()) value = body.substr(name.size() + 1);
+    // Any unambiguous start of a name will do, as with every GNU program.
+    const Long* found = nullptr;
+    for (const Long& l : kLongs) {
+      if (l.name == name) {
+        found = &l;
+        break;
+      }
+      if (!name.empty() && l.name.starts_with(name)) {
+        if (found) return fail("option '--" + std::string(name) + "' is ambiguous");
+        found = &l;
+      }
+    }
+    if (!found) return fail("unrecognized option '--" + std::string(name) + "'");
+    const std::string shown = "--" + std::string(found->name);
+    if (found->argument == Argument::kNone && value) return fail("option '" + shown + "' doesn't allow an argument");
+    if (found->argument == Argument::kRequired && !value) {
+      value = next();
+      if (!value) return fail("option '" + shown + "' requires an argument");
+    }
+    // The report's subject may follow as a word of its own: --report ships.
+    if (found->argument == Argument::kOptional && !value && i_ + 1 < args_.size() && is_report(args_[i_ + 1]))
+      value = next();
+    return apply(found->id, value);
+  }
+
+  bool short_options(std::string_view letters) {
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+      switch (letters[k]) {
+        case 'h':
+          if (!apply(Id::kHelp, std::nullopt)) return false;
+          break;
+        case 'V':
+          if (!apply(Id::kVersion, std::nullopt)) return false;
+          break;
+        case 'C': {
+          std::optional<std::string_view> dir;
+          if (k + 1 < letters.size())
+            dir = letters.substr(k + 1);
+          else
+            dir = next();
+          if (!dir) return fail("option requires an argument -- 'C'");
+          return apply(Id::kDirectory, dir);
+        }
+        default:
+          return fail("invalid option -- '" + std::string(1, letters[k]) + "'");
+      }
+    }
+    return true;
+  }
+
+  bool apply(Id id, std::optional<std::string_view> value) {
+    switch (id) {
+      case Id::kHelp: help_ = true; return true;
+      case Id::kVersion: version_ = true; return true;
+      case Id::kDirectory:
+        if (value->empty()) return fail("option '--directory' requires a directory");
+        o_.directories.emplace_back(*value);
+        return true;
+      case Id::kReport:
+        if (value && !is_report(*value))
+          return fail("unknown report '" + std::string(*value) + "': choose ships, spectrum, pilots or designs");
+        o_.report = value ? std::string(*value) : std::string();
+        report_ = true;
+        return true;
+      case Id::kAllColours: o_.all_colours = true; return true;
+      case Id::kBackup: backup_ = true; return true;
+      case Id::kLog:
+        if (value->empty()) return fail("option '--log' requires a file name");
+        o_.log = std::string(*value);
+        return true;
+    }
+    return true;
+  }
+
+  // What can only be told once every option has been read. Help and version win over
+  // the rest: they touch no file.
+  bool check() {
+    if (help_ || version_) {
+      o_.action = help_ ? Action::kHelp : Action::kVersion;
+      return true;
+    }
+    if (report_ && backup_) return fail("options '--report' and '--backup' cannot be used together");
+    if (report_) o_.action = Action::kReport;
+    if (backup_) o_.action = Action::kBackup;
+    if (o_.all_colours && (!report_ || (!o_.report.empty() && o_.report != "spectrum")))
+      return fail("option '--all-colours' goes with '--report' or '--report spectrum'");
+    if (o_.log && o_.action != Action::kMenu)
+      return fail(std::string("option '--log' is for the menu, not for '") + (report_ ? "--report" : "--backup") + "'");
+    return true;
+  }
+
+  std::span<const char* const> args_;
+  Options& o_;
+  std::string& error_;
+  std::size_t i_ = 0;
+  bool help_ = false, version_ = false, report_ = false, backup_ = false;
+};
+
+}  // namespace
+
+bool parse_options(std::span<const char* const> args, Options* options, std::string* error) {
+  *options = Options{};
+  return Parser(args, options, error).run();
+}
+
+std::string help_text() {
+  return "Usage: kestrane [OPTION]...\n"
+         "Pilot records, ship specifications, weapon colours and ship designs for X-Wing and\n"
+         "its Tour of Duty disks, worked on in the game's directory. With no option, the menu.\n"
+         "\n"
+         "  -C, --directory=DIR  work on the game files in DIR, as if started there\n"
+         "      --report[=WHAT]  show what the game's files hold, then exit; WHAT is ships,\n"
+         "                       spectrum, pilots or designs, all four without it\n"
+         "      --all-colours    with the spectrum report: the nine colours of the menu too\n"
+         "      --backup         make the pristine copies FLIGHT.ORI and VGA.ORI where missing\n"
+         "      --log=FILE       run the menu and also write the session's plain-text log to FILE\n"
+         "  -h, --help           show this help, then exit\n"
+         "  -V, --version        show the version, then exit\n"
+         "\n"
+         "Exit status: 0 on success; 1 when a report or a backup could not read or make a\n"
+         "file; 2 for a usage error. The menu always ends with 0.\n";
+}
+
+std::string version_text() { return "kestrane " KESTRANE_VERSION "\n"; }
+
+}  // namespace kestrane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The command line, in the usual GNU form: short and long options, "--" to end them.
+
+namespace kestrane {
+
+/// What one run of Kestrane does.
+enum class Action { kMenu, kHelp, kVersion, kReport, kBackup };
+
+/// The command line, understood.
+struct Options {
+  Action action = Action::kMenu;
+  /// -C DIR, in the order given: each is entered from the one before, as make -C does.
+  std::vector<std::string> directories;
+  /// --report WHAT: "ships", "spectrum", "pilots", "designs", or empty for all four.
+  std::string report;
+  bool all_colours = false;
+  /// --log FILE.
+  std::optional<std::string> log;
+};
+
+/// Understands `args` (without the program's name); false, with what was wrong in one
+/// line, for a usage error.
+bool parse_options(std::span<const char* const> args, Options* options, std::string* error);
+
+/// The --help text.
+std::string help_text();
+
+/// The --version text: "kestrane 3.0" on its first line.
+std::string version_text();
+
+}  // namespace kestrane
