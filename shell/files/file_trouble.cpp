@@ -2,7 +2,7 @@
 
 namespace kestrane::files {
 
-std::string cannot(Use use, std::string_view name, std::string_view why) {
+std::string cannot_line(Use use, std::string_view name, std::string_view why) {
   const char* what = "cannot be opened";
   switch (use) {
     case Use::kRead: break;
@@ -10,7 +10,11 @@ std::string cannot(Use use, std::string_view name, std::string_view why) {
     case Use::kReplace: what = "cannot be replaced"; break;
     case Use::kSave: what = "cannot be saved"; break;
   }
-  std::string text = std::string(name) + " " + what + ": " + std::string(why) + ".";
+  return std::string(name) + " " + what + ": " + std::string(why) + ".";
+}
+
+std::string cannot(Use use, std::string_view name, std::string_view why) {
+  std::string text = cannot_line(use, name, why);
   if (why == kNoSuchFile) text += "\n\r " + std::string(kStartInGameDirectory);
   return text;
 }

@@ -36,4 +36,7 @@ enum class Use {
 /// missing, kStartInGameDirectory follows on the next lines (after "\n\r ").
 std::string cannot(Use use, std::string_view name, std::string_view why);
 
+/// The first line of cannot(), never followed by kStartInGameDirectory: for a report, one line a file.
+std::string cannot_line(Use use, std::string_view name, std::string_view why);
+
 }  // namespace kestrane::files
