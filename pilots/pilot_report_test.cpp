@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <map>
 
 #include "pilots/pilot_fixture.h"
@@ -16,10 +14,9 @@ namespace {
 
 using testing::Bytes;
 using testing::Changes;
-using testing::dir_state;
 using testing::GameDir;
+using testing::leaves_untouched;
 using testing::random_bytes;
-using testing::same_state;
 using testing::with_changes;
 using testing::write_file;
 
@@ -262,31 +259,27 @@ TEST(PilotReportTest, AFileTooShortOrMissingIsOneTroubleLineAndTheRestAreReporte
   EXPECT_EQ(report.status(), 1);
 }
 
-TEST(PilotReportTest, ReadOnlyUserIsToldOfAnUnreadablePilotFileInOneLine) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
+// A file that cannot be read is one line; one that cannot be written, in a directory that
+// cannot be written, is read in full: nothing is ever opened for writing.
+TEST(PilotReportTest, ReadOnlyPilotFilesAreReadInFullAndAnUnreadableOneIsOneLine) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read and write any file";
   GameDir dir;
   write_file("ALDO.PLT", known_pilot(9));
   write_file("BRINN.PLT", known_pilot(10));
   ::chmod("ALDO.PLT", 0200);
+  ::chmod("BRINN.PLT", 0444);
+  ::chmod(".", 0555);
+  std::string text;
   int status = -1;
-  EXPECT_EQ(pilots_report(&status),
-            "ALDO.PLT\n! ALDO.PLT cannot be opened: permission denied.\n" + section("BRINN.PLT", {}));
+  EXPECT_TRUE(leaves_untouched([&] { text = pilots_report(&status); }));
+  ::chmod(".", 0755);
+  EXPECT_EQ(text, "ALDO.PLT\n! ALDO.PLT cannot be opened: permission denied.\n" + section("BRINN.PLT", {}));
   EXPECT_EQ(status, 1);
-}
-
-// Nothing is written, made or touched: every file as it was, to its modification time.
-void expect_untouched(const std::function<void()>& report) {
-  using std::filesystem::last_write_time;
-  const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-  std::map<std::string, std::filesystem::file_time_type> times;
-  for (const std::string& name : testing::dir_listing()) {
-    last_write_time(name, long_ago);
-    times[name] = last_write_time(name);
+  for (const auto& [name, mode] : {std::pair{"ALDO.PLT", 0200u}, std::pair{"BRINN.PLT", 0444u}}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(name, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << name;
   }
-  const testing::DirState before = dir_state();
-  report();
-  EXPECT_TRUE(same_state(before, dir_state()));
-  for (const auto& [name, time] : times) EXPECT_EQ(last_write_time(name), time) << name;
 }
 
 TEST(PilotReportTest, ReadingPilotFilesChangesNothing) {
@@ -294,19 +287,7 @@ TEST(PilotReportTest, ReadingPilotFilesChangesNothing) {
   write_file("MAREK.PLT", known_pilot(11));
   write_file("voss.plt", random_bytes(kPilotSize, 12));
   write_file("SHORT.PLT", random_bytes(100, 13));
-  expect_untouched([] { pilots_report(); });
-}
-
-TEST(PilotReportTest, ReadOnlyUserReadingAnUnreadablePilotFileChangesNothing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
-  GameDir dir;
-  write_file("MAREK.PLT", known_pilot(14));
-  write_file("VOSS.PLT", known_pilot(15));
-  ::chmod("VOSS.PLT", 0200);
-  expect_untouched([] { pilots_report(); });
-  struct stat st {};
-  ASSERT_EQ(::stat("VOSS.PLT", &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0200u);
+  EXPECT_TRUE(leaves_untouched([] { pilots_report(); }));
 }
 
 }  // namespace
