@@ -1,6 +1,7 @@
 #include "designs/design_file.h"
 
 #include <algorithm>
+#include <array>
 
 #include "shell/files/game_files.h"
 
@@ -31,6 +32,14 @@ std::string shown_description(std::span<const std::uint8_t> field) {
   std::size_t n = std::min(field.size(), kDescriptionSize);
   auto end = std::find(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(n), 0);
   return without_controls(std::string(field.begin(), end));
+}
+
+std::optional<std::string> read_description(const files::GameFile& file, std::string* err) {
+  std::array<std::uint8_t, kDescriptionSize> field{};
+  std::size_t got = 0;
+  if (!file.read_block(ships::kCraftTableSize, field, &got, err)) return std::nullopt;
+  // A design that ends inside its description shows what it holds.
+  return shown_description(std::span<const std::uint8_t>(field.data(), got));
 }
 
 std::string shown_name(std::string_view name) { return without_controls(std::string(name)); }

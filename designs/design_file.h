@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/files/game_files.h"
 #include "ships/craft_table.h"
 
 namespace kestrane::designs {
@@ -26,6 +27,9 @@ std::vector<std::uint8_t> design_bytes(std::span<const std::uint8_t> table, std:
 
 /// A stored description as the listing shows it: to its first zero, 64 bytes at most, control bytes as '?'.
 std::string shown_description(std::span<const std::uint8_t> field);
+
+/// The description of the open design `file` as the listing shows it; nothing, and `*err`, when it cannot be read.
+std::optional<std::string> read_description(const files::GameFile& file, std::string* err);
 
 /// A name from the directory as the listing shows it: control bytes as '?'.
 std::string shown_name(std::string_view name);

@@ -1,7 +1,6 @@
 #include "designs/listing.h"
 
-#include <array>
-#include <cstdint>
+#include <optional>
 
 #include "designs/design_file.h"
 #include "shell/files/game_files.h"
@@ -17,12 +16,9 @@ constexpr int kFirstRow = 3;
 
 std::string description_of(const std::string& name) {
   files::GameFile design;
-  std::array<std::uint8_t, kDescriptionSize> field{};
-  std::size_t got = 0;
-  if (!design.open_read(name, nullptr) || !design.read_block(ships::kCraftTableSize, field, &got, nullptr))
-    return "Unable to load this design";
-  // A design that ends inside its description shows what it holds.
-  return shown_description(std::span<const std::uint8_t>(field.data(), got));
+  std::optional<std::string> description;
+  if (design.open_read(name, nullptr)) description = read_description(design, nullptr);
+  return description.value_or("Unable to load this design");
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ constexpr std::array<const char*, 11> kAwardLines = {
 };
 constexpr std::array<const char*, 2> kAwardLast = {"\n\r (12) Receive ALL awards.",
                                                    "\n\r (13) Exit the Military Awards Office.\n     >>> "};
+// The grades by their name alone, without the line's "The" or "to the K.C.".
+constexpr std::array<const char*, 11> kAwardNames = {
+    "The Corellian Cross", "The Mantooine Medallion", "The Star of Alderaan", "The Shield of Yavin",
+    "The Talons of Hoth",  "Kalidor Crescent",        "Bronze Cluster",       "Silver Talons",
+    "Silver Scimitar",     "Golden Wings",            "Diamond Eyes",
+};
 constexpr std::array<Entries, 13> kAwardEntries = {
     kAwards.subspan(1, 1), kAwards.subspan(2, 1), kAwards.subspan(3, 1), kAwards.subspan(4, 1),
     kAwards.subspan(5, 1), kGrades.subspan(0, 1), kGrades.subspan(1, 1), kGrades.subspan(2, 1),
@@ -52,6 +58,12 @@ constexpr std::array<const char*, 6> kPatchLines = {
 };
 constexpr std::array<const char*, 2> kPatchLast = {
     "\n\n\r(19) Award all the Battle Patches.", "\n\r(20) Exit the Historic Mission Battle Patch Office.\n    >>>"};
+constexpr std::array<const char*, 18> kPatchNames = {
+    "X-wing Mission 1", "X-wing Mission 2", "X-wing Mission 3", "X-wing Mission 4", "X-wing Mission 5",
+    "X-wing Mission 6", "Y-wing Mission 1", "Y-wing Mission 2", "Y-wing Mission 3", "Y-wing Mission 4",
+    "Y-wing Mission 5", "Y-wing Mission 6", "A-wing Mission 1", "A-wing Mission 2", "A-wing Mission 3",
+    "A-wing Mission 4", "A-wing Mission 5", "A-wing Mission 6",
+};
 constexpr std::array<Entries, 20> kPatchEntries = {
     kPatches.subspan(0, 1),  kPatches.subspan(1, 1),  kPatches.subspan(2, 1),  kPatches.subspan(3, 1),
     kPatches.subspan(4, 1),  kPatches.subspan(5, 1),  kPatches.subspan(6, 1),  kPatches.subspan(7, 1),
@@ -67,6 +79,7 @@ constexpr std::array<const char*, 3> kBadgeLines = {
     "\n\r (1) X-Wing Flight Badge.", "\n\r (2) Y-Wing Flight Badge.", "\n\r (3) A-Wing Flight Badge."};
 constexpr std::array<const char*, 2> kBadgeLast = {"\n\r (4) All three flight badges.",
                                                    "\n\r (5) Exit the Flight Badge Awards Office.\n     >>>"};
+constexpr std::array<const char*, 3> kBadgeNames = {"X-Wing", "Y-Wing", "A-Wing"};
 constexpr std::array<Entries, 5> kBadgeEntries = {kBadges.subspan(0, 1), kBadges.subspan(1, 1),
                                                   kBadges.subspan(2, 1), kBadges, Entries{}};
 
@@ -88,14 +101,19 @@ constexpr Entries kSkills{kAllSkills};
 constexpr std::array<const char*, 5> kSkillLines = {"\n\r (1) Rookie.", "\n\r (2) Officer.", "\n\r (3) Veteran.",
                                                     "\n\r (4) Ace.", "\n\r (5) Top Ace."};
 constexpr std::array<const char*, 1> kSkillLast = {"\n\r (6) Exit the Pilot Skill Level Office.\n     >>>"};
+constexpr std::array<const char*, 5> kSkillNames = {"Rookie", "Officer", "Veteran", "Ace", "Top Ace"};
 constexpr std::array<Entries, 6> kSkillEntries = {kSkills.subspan(0, 2), kSkills.subspan(2, 2),
                                                   kSkills.subspan(4, 2), kSkills.subspan(6, 2),
                                                   kSkills.subspan(8, 2), Entries{}};
 
 constexpr const char* kChoose = "\n\n\n\r Please choose a number:";
 
-constexpr Patch kCredit[] = {{kCurtour, 3},         {kTourstate + 0, 3},   {kTourstate + 1, 3},
-                             {kTourstate + 2, 3},   {kTourmission + 0, 13}, {kTourmission + 1, 13},
+constexpr Patch kCredit[] = {{kCurtour, 3},
+                             {kTourstate + 0, kTourCredited},
+                             {kTourstate + 1, kTourCredited},
+                             {kTourstate + 2, kTourCredited},
+                             {kTourmission + 0, 13},
+                             {kTourmission + 1, 13},
                              {kTourmission + 2, 14}};
 
 }  // namespace
@@ -103,20 +121,20 @@ constexpr Patch kCredit[] = {{kCurtour, 3},         {kTourstate + 0, 3},   {kTou
 const std::array<Office, 5> kOffices = {{
     {"\n\n\r                           Military Awards Office", "\n\n\r Well, if it isn't",
      ".  Which award were you\n\r supposed to have received?", "\n\n\n\r  Please choose a number:", kAwardLines,
-     kAwardLast, kAwardEntries},
+     kAwardLast, kAwardEntries, kAwardNames},
     {"\n\n\r                     Historic Mission Battle Patch Office", "\n\n\r",
      ", it's great to see you again!  Which patch\n\r were you supposed to have received?", kChoose, kPatchLines,
-     kPatchLast, kPatchEntries},
+     kPatchLast, kPatchEntries, kPatchNames},
     {"\n\n\r                        Flight Badge Awards Office", "\n\n\r Good day,",
      ".  Which flight badge were you \n\r supposed to have received?", kChoose, kBadgeLines, kBadgeLast,
-     kBadgeEntries},
+     kBadgeEntries, kBadgeNames},
     {"\n\n\r                          Pilot Promotions Office", "\n\n\r Nice to see you again,",
      ".  I understand\n\r there's been a problem with the paperwork for your promotion.\n\r What rank did"
      " Mon Mothma give you?",
-     kChoose, kRankLines, kRankLast, kRankEntries},
+     kChoose, kRankLines, kRankLast, kRankEntries, realrank},
     {"\n\n\r                           Pilot Skill Level Office", "\n\n\r What a surprise!  A visit from",
      "!  \n\r I've been told there's a change in your status.\n\r What is your new skill level, anyway?", kChoose,
-     kSkillLines, kSkillLast, kSkillEntries},
+     kSkillLines, kSkillLast, kSkillEntries, kSkillNames},
 }};
 
 const std::span<const Patch> kTodCredit{kCredit};

@@ -86,6 +86,23 @@ TEST(OfficesTest, EveryEntryOfEveryOfficeWritesExactlyItsBytesInOrder) {
   }
 }
 
+// A report names what an entry stores by the office's own name for it, which its line shows.
+TEST(OfficesTest, EverySingleEntryHasANameThatItsLineShows) {
+  for (const Office& office : kOffices) {
+    SCOPED_TRACE(office.heading);
+    ASSERT_EQ(office.names.size() + office.last_lines.size(), office.entries.size());
+    std::string lines;
+    for (const char* line : office.single_lines) lines += line;
+    for (std::size_t n = 1; n <= office.names.size(); ++n) {
+      // The entry's text runs from its number to the next number or the end of its row.
+      const std::size_t at = lines.find("(" + std::to_string(n) + ")");
+      ASSERT_NE(at, std::string::npos) << "entry " << n;
+      const std::string text = lines.substr(at, lines.find_first_of("(\n", at + 1) - at);
+      EXPECT_NE(text.find(office.names[n - 1]), std::string::npos) << text << " / " << office.names[n - 1];
+    }
+  }
+}
+
 TEST(OfficesTest, ALaterKalidorGradeReplacesTheEarlierOneEvenWhenLower) {
   GameDir dir;
   const Bytes before = pilot_bytes(0, 2, 20);

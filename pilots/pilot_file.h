@@ -40,8 +40,12 @@ inline constexpr std::uint16_t kCurtour = 0x280;
 /// The next mission of the current tour, 0-based, and its second copy.
 inline constexpr std::uint16_t kCurmission = 0x283;
 inline constexpr std::uint16_t kCurmission2 = 0x287;
-/// State of each of the four tours: 1 activated, 3 credited.
+/// State of each of the four tours: kTourNotStarted, kTourActivated or kTourCredited.
 inline constexpr std::uint16_t kTourstate = 0x2E0;
+/// The states a `tourstate` byte holds.
+inline constexpr std::uint8_t kTourNotStarted = 0;
+inline constexpr std::uint8_t kTourActivated = 1;
+inline constexpr std::uint8_t kTourCredited = 3;
 /// Next mission of each of the four tours, 0-based.
 inline constexpr std::uint16_t kTourmission = 0x2F0;
 /// The shortest pilot file that holds every field written: anything shorter is refused.

@@ -16,7 +16,8 @@ constexpr int kBitmask = 0xDF;
 
 // A corrected record is active again, with the first three tours activated; the
 // fourth tour is left as it was.
-constexpr Patch kCorrection[] = {{kStatus, 0}, {kTourstate + 0, 1}, {kTourstate + 1, 1}, {kTourstate + 2, 1}};
+constexpr Patch kCorrection[] = {
+    {kStatus, 0}, {kTourstate + 0, kTourActivated}, {kTourstate + 1, kTourActivated}, {kTourstate + 2, kTourActivated}};
 
 // With no pilot file here at all, the likely cause is a start in another directory.
 void no_pilot(Console& con, bool none_listed) {

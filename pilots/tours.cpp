@@ -1,6 +1,7 @@
 #include "pilots/tours.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "shell/console/routines.h"
@@ -9,13 +10,6 @@
 namespace kestrane::pilots {
 
 namespace {
-
-constexpr const char* kTourEntries =
-    "\n\r (1) Tour of Duty 1 - A New Ally."
-    "\n\r (2) Tour of Duty 2 - The Great Search."
-    "\n\r (3) Tour of Duty 3 - The Gathering Storm."
-    "\n\r (4) Tour of Duty 4 - Imperial Pursuit."
-    "\n\r (5) Exit\n\r                                 >>";
 
 constexpr std::array<const char*, 12> kTour1 = {
     "\n\r (1) Destroy Imperial Convoy.",       "\n\r (2) ID Reconnaissance Mission.",
@@ -69,13 +63,31 @@ constexpr const char* kRefusal12 = "\n\r You must enter a number between 1 and 1
 }  // namespace
 
 const std::array<Tour, 4> kTours = {{
-    {12, kHeading, kTour1, kPrompt12, kRefusal12, 0, kTourstate + 0, kTourmission + 0},
-    {12, kHeading, kTour2, kPrompt12, kRefusal12, 1, kTourstate + 1, kTourmission + 1},
+    {12, kHeading, kTour1, kPrompt12, kRefusal12, 0, kTourstate + 0, kTourmission + 0, "Tour of Duty 1 - A New Ally"},
+    {12, kHeading, kTour2, kPrompt12, kRefusal12, 1, kTourstate + 1, kTourmission + 1,
+     "Tour of Duty 2 - The Great Search"},
     {14, kHeading, kTour3, "\n\r What mission would you like to do next? (1-14)   \n>>>",
-     "\n\r You must enter a number between 1 and 14!", 2, kTourstate + 2, kTourmission + 2},
+     "\n\r You must enter a number between 1 and 14!", 2, kTourstate + 2, kTourmission + 2,
+     "Tour of Duty 3 - The Gathering Storm"},
     {24, "\r AVAILABLE MISSIONS:", kTour4, "\n\r What mission would you like to do next? (1-24)   \n>>>",
-     "\n\r You must enter a number between 1 and 24!", 3, kTourstate + 3, kTourmission + 3},
+     "\n\r You must enter a number between 1 and 24!", 3, kTourstate + 3, kTourmission + 3,
+     "Tour of Duty 4 - Imperial Pursuit"},
 }};
+
+namespace {
+
+// The tour question's entries: each tour by its name, then the exit.
+const std::string& tour_entries() {
+  static const std::string text = [] {
+    std::string t;
+    for (std::size_t i = 0; i < kTours.size(); ++i)
+      t += "\n\r (" + std::to_string(i + 1) + ") " + kTours[i].name + ".";
+    return t + "\n\r (" + std::to_string(kTours.size() + 1) + ") Exit\n\r                                 >>";
+  }();
+  return text;
+}
+
+}  // namespace
 
 int tour_question(Console& con, TourForm form) {
   if (form == TourForm::kChange) {
@@ -84,7 +96,7 @@ int tour_question(Console& con, TourForm form) {
         [&] {
           con.textcolor(3);
           con.cputs("\n\r Please choose the number of the tour you wish to change:");
-          con.cputs(kTourEntries);
+          con.cputs(tour_entries());
         },
         0, 5, ChoiceForm::kDialogue);
   }
@@ -95,7 +107,7 @@ int tour_question(Console& con, TourForm form) {
         // No colour of its own: white the first time, yellow after a refusal.
         con.cputs("\n\r Please choose the number of the tour you wish to activate:");
         con.textcolor(14);
-        con.cputs(kTourEntries);
+        con.cputs(tour_entries());
       },
       0, 5, ChoiceForm::kDialogue);
 }
@@ -122,7 +134,7 @@ void tour_missions(Console& con, files::GameFile& fp, const Tour& tour, MissionW
   --manydet;
   const std::uint8_t m = ships::mission[static_cast<std::size_t>(manydet)];
   std::vector<Patch> patches;
-  if (writes == MissionWrites::kActive) patches.push_back({tour.tourstate, 1});
+  if (writes == MissionWrites::kActive) patches.push_back({tour.tourstate, kTourActivated});
   patches.insert(patches.end(), {{kCurtour, tour.curtour}, {tour.tourmission, m}, {kCurmission2, m}, {kCurmission, m}});
   store(con, fp, patches);
   con.clrscr();

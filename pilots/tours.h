@@ -20,6 +20,7 @@ struct Tour {
   std::uint8_t curtour;                 ///< `curtour` value of the tour
   std::uint16_t tourstate;              ///< its `tourstate` byte
   std::uint16_t tourmission;            ///< its `tourmission` byte
+  const char* name;                     ///< as the tour question lists it: "Tour of Duty 1 - A New Ally"
 };
 
 /// The four Tours of Duty, by tour number minus 1.

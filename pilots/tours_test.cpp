@@ -88,6 +88,9 @@ TEST(TourMissionsTest, TheChangeFormIsCyanAndTheActivateFormWhiteThenYellow) {
     EXPECT_EQ(row_text(s, 13), change);
     EXPECT_EQ(row_colors(s, 13), in('3', change));
     EXPECT_EQ(row_text(s, 14), entry1);
+    EXPECT_EQ(row_text(s, 15), " (2) Tour of Duty 2 - The Great Search.");
+    EXPECT_EQ(row_text(s, 16), " (3) Tour of Duty 3 - The Gathering Storm.");
+    EXPECT_EQ(row_text(s, 17), entry4);
     EXPECT_EQ(row_colors(s, 17), in('3', entry4));
     EXPECT_EQ(row_text(s, 18), exit);
     EXPECT_EQ(row_text(s, 19), arrow);

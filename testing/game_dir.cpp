@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,23 @@ DirState dir_state() {
   }
   for (const auto& [name, bytes] : actual)
     if (!expected.count(name)) return ::testing::AssertionFailure() << name << " was not expected";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult leaves_untouched(const std::function<void()>& act) {
+  using std::filesystem::last_write_time;
+  const auto year_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  std::map<std::string, std::filesystem::file_time_type> times;
+  for (const std::string& name : dir_listing()) {
+    last_write_time(name, year_ago);
+    times[name] = last_write_time(name);
+  }
+  const DirState before = dir_state();
+  act();
+  auto same = same_state(before, dir_state());
+  if (!same) return same;
+  for (const auto& [name, time] : times)
+    if (last_write_time(name) != time) return ::testing::AssertionFailure() << name << " was modified";
   return ::testing::AssertionSuccess();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ using DirState = std::map<std::string, Bytes>;
 DirState dir_state();
 /// Whole-directory comparison that names the files that differ, and where.
 ::testing::AssertionResult same_state(const DirState& expected, const DirState& actual);
+/// Runs `act`; succeeds when it left every entry of the current directory as it was, to its
+/// bytes and its modification time (each set a year back first, so that any write shows).
+::testing::AssertionResult leaves_untouched(const std::function<void()>& act);
 /// `before` with `changes` applied.
 Bytes with_changes(Bytes before, const Changes& changes);
 /// Whole-file comparison that names the first offsets where the two differ.

@@ -1,0 +1,44 @@
+#include "designs/design_report.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "designs/design_file.h"
+#include "shell/files/game_files.h"
+#include "ships/craft_table.h"
+
+namespace kestrane::designs {
+
+void report_design_file(Report& report, const std::string& name) {
+  // The name goes to the terminal too: never its control bytes.
+  const std::string shown = shown_name(name);
+  files::GameFile design;
+  std::string err;
+  if (!design.open_read(name, &err)) {
+    report.trouble(files::cannot_line(files::Use::kRead, shown, err));
+    return;
+  }
+  const std::optional<std::uint64_t> size = design.size(&err);
+  if (!size) {
+    report.trouble(files::cannot_line(files::Use::kRead, shown, err));
+    return;
+  }
+  // The loader refuses a design that ends inside its craft table.
+  if (*size < ships::kCraftTableSize) {
+    report.fact(shown, "too short to load (" + std::to_string(*size) + " bytes)");
+    return;
+  }
+  const std::optional<std::string> description = read_description(design, &err);
+  if (!description) {
+    report.trouble(files::cannot_line(files::Use::kRead, shown, err));
+    return;
+  }
+  report.fact(shown, description->empty() ? "(no description)" : *description);
+}
+
+void report_designs(Report& report) {
+  report.section("designs");
+  for (const std::string& name : files::list(kDesignExtension)) report_design_file(report, name);
+}
+
+}  // namespace kestrane::designs

@@ -1,0 +1,124 @@
+#include "designs/design_report.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "testing/game_dir.h"
+
+namespace kestrane::designs {
+namespace {
+
+using testing::Bytes;
+using testing::GameDir;
+using testing::leaves_untouched;
+using testing::random_bytes;
+using testing::write_file;
+
+// A design file of a random craft table and `description`, padded with zeros to its whole size.
+Bytes design_with(std::uint32_t seed, const std::string& description) {
+  Bytes d = random_bytes(3808, seed);
+  d.insert(d.end(), description.begin(), description.end());
+  d.resize(std::max<std::size_t>(d.size(), 3872), 0);
+  return d;
+}
+
+std::string designs_report(int* status = nullptr) {
+  Report report;
+  report_designs(report);
+  if (status) *status = report.status();
+  return report.text();
+}
+
+TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShowsIt) {
+  GameDir dir;
+  const std::string full(64, 'W');
+  Bytes cut = design_with(1, "Shortened");
+  cut.resize(3808 + 5);
+  Bytes past_field = design_with(2, full);
+  past_field.insert(past_field.end(), {'P', 'A', 'S', 'T'});
+  write_file("wing.kvd", design_with(3, "Ace wing"));
+  write_file("Blank.KVD", design_with(4, ""));
+  write_file("FULL.kvd", past_field);
+  write_file("odd.kvd", design_with(5, "ab\r\n\x1b[2J\b\a\tcd\x7f" "\xE9"));
+  write_file("cut.kvd", cut);
+  write_file("bare.kvd", random_bytes(3808, 6));
+  write_file("stub.kvd", random_bytes(3807, 7));
+  write_file("none.kvd", {});
+  write_file("x\x1b[1m.kvd", design_with(8, "Bold name"));
+  write_file("FLIGHT.OVL", random_bytes(4000, 9));
+  write_file("notes.kvd.txt", design_with(10, "not a design"));
+  std::filesystem::create_directory("DOCK.KVD");
+  int status = -1;
+  EXPECT_EQ(designs_report(&status),
+            "designs\n"
+            "  bare.kvd: (no description)\n"
+            "  Blank.KVD: (no description)\n"
+            "  cut.kvd: Short\n"
+            "  FULL.kvd: " + full + "\n"
+            "  none.kvd: too short to load (0 bytes)\n"
+            "  odd.kvd: ab???[2J???cd?\xE9\n"
+            "  stub.kvd: too short to load (3807 bytes)\n"
+            "  wing.kvd: Ace wing\n"
+            "  x?[1m.kvd: Bold name\n");
+  EXPECT_EQ(status, 0);
+}
+
+TEST(DesignReportTest, WithoutDesignsTheSectionStandsAlone) {
+  GameDir dir;
+  write_file("FLIGHT.OVL", random_bytes(4000, 11));
+  write_file("MAREK.PLT", random_bytes(1706, 12));
+  int status = -1;
+  EXPECT_EQ(designs_report(&status), "designs\n");
+  EXPECT_EQ(status, 0);
+}
+
+TEST(DesignReportTest, ADesignGoneBeforeItIsReadIsOneTroubleLine) {
+  GameDir dir;
+  Report report;
+  report_design_file(report, "gone\x1b.kvd");
+  EXPECT_EQ(report.text(), "! gone?.kvd cannot be opened: no such file.\n");
+  EXPECT_EQ(report.status(), 1);
+}
+
+// A design that cannot be read is one line; one that cannot be written, in a directory that
+// cannot be written, is read in full: nothing is ever opened for writing.
+TEST(DesignReportTest, ReadOnlyDesignsAreReadInFullAndAnUnreadableOneIsOneLine) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read and write any file";
+  GameDir dir;
+  write_file("alpha.kvd", design_with(13, "First"));
+  write_file("beta.kvd", design_with(14, "Locked away"));
+  write_file("gamma.kvd", design_with(15, "Third"));
+  ::chmod("alpha.kvd", 0444);
+  ::chmod("beta.kvd", 0200);
+  ::chmod(".", 0555);
+  std::string text;
+  int status = -1;
+  EXPECT_TRUE(leaves_untouched([&] { text = designs_report(&status); }));
+  ::chmod(".", 0755);
+  EXPECT_EQ(text,
+            "designs\n"
+            "  alpha.kvd: First\n"
+            "! beta.kvd cannot be opened: permission denied.\n"
+            "  gamma.kvd: Third\n");
+  EXPECT_EQ(status, 1);
+  for (const auto& [name, mode] : {std::pair{"alpha.kvd", 0444u}, std::pair{"beta.kvd", 0200u}}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(name, &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode) << name;
+  }
+}
+
+TEST(DesignReportTest, ReadingDesignsChangesNothing) {
+  GameDir dir;
+  write_file("alpha.kvd", design_with(16, "First"));
+  write_file("short.kvd", random_bytes(100, 17));
+  write_file("FLIGHT.OVL", random_bytes(4000, 18));
+  EXPECT_TRUE(leaves_untouched([] { designs_report(); }));
+}
+
+}  // namespace
+}  // namespace kestrane::designs
