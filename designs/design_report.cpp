@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "designs/design_file.h"
+#include "shell/console/cp437.h"
 #include "shell/files/game_files.h"
 #include "ships/craft_table.h"
 
@@ -33,7 +34,10 @@ void report_design_file(Report& report, const std::string& name) {
     report.trouble(files::cannot_line(files::Use::kRead, shown, err));
     return;
   }
-  report.fact(shown, description->empty() ? "(no description)" : *description);
+  // Bytes beyond ASCII are the PC's own characters, shown as the listing's screen shows them.
+  std::string text;
+  for (unsigned char ch : *description) text += ch < 0x80 ? std::string(1, static_cast<char>(ch)) : cp437_utf8(ch);
+  report.fact(shown, text.empty() ? "(no description)" : text);
 }
 
 void report_designs(Report& report) {

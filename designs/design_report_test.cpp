@@ -60,7 +60,7 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
             "  cut.kvd: Short\n"
             "  FULL.kvd: " + full + "\n"
             "  none.kvd: too short to load (0 bytes)\n"
-            "  odd.kvd: ab???[2J???cd?\xE9\n"
+            "  odd.kvd: ab???[2J???cd?\xCE\x98\n"  // the PC's 0xE9 is Theta
             "  stub.kvd: too short to load (3807 bytes)\n"
             "  wing.kvd: Ace wing\n"
             "  x?[1m.kvd: Bold name\n");

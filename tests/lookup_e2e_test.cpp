@@ -17,8 +17,9 @@ namespace {
 // How many times a piped run of `answers` read the entries of a directory.
 int directory_reads(const std::string& answers) {
   std::ofstream("answers.txt") << answers;
-  std::string command = "strace -f -qq -e trace=getdents64,getdents -o trace.log " + kestrane_binary() +
-                        " <answers.txt >/dev/null 2>&1";
+  // The leak checker of a sanitized build cannot run under a tracer.
+  std::string command = "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=getdents64,getdents -o trace.log " +
+                        kestrane_binary() + " <answers.txt >/dev/null 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::ifstream log("trace.log");
   int reads = 0;

@@ -159,9 +159,11 @@ TEST(ShortTerminalEndToEnd, AnEndOnRow25LeavesTheQuestionAboveTheShellsPrompt) {
     const char* how;
     const char* keys;
     const char* exit;
+    const char* said;  // on standard error, between the question and the exit line
   } ways[] = {
-      {"end of input (Ctrl-D)", "\x04", "EXIT=0"},
-      {"Ctrl-C", "\x03", "EXIT=130"},
+      {"end of input (Ctrl-D)", "\x04", "EXIT=0",
+       "kestrane: the input ended at a prompt; the answers before it were kept."},
+      {"Ctrl-C", "\x03", "EXIT=130", nullptr},
   };
   for (const auto& w : ways) {
     GameDir dir;
@@ -180,6 +182,10 @@ TEST(ShortTerminalEndToEnd, AnEndOnRow25LeavesTheQuestionAboveTheShellsPrompt) {
     for (std::string line; std::getline(in, line);) rows.push_back(line.erase(line.find_last_not_of(' ') + 1));
     auto exit_row = std::find(rows.begin(), rows.end(), w.exit);
     ASSERT_NE(exit_row, rows.end()) << w.how;
+    if (w.said) {
+      ASSERT_NE(exit_row, rows.begin()) << w.how;
+      EXPECT_EQ(*--exit_row, w.said) << w.how;
+    }
     ASSERT_NE(exit_row, rows.begin()) << w.how;
     EXPECT_EQ(*(exit_row - 1), kLoadPrompt) << w.how;
     tmux.line(same_modes);

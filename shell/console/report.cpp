@@ -13,6 +13,15 @@ int distance(int r, int g, int b, int r2, int g2, int b2) {
   return (r - r2) * (r - r2) + (g - g2) * (g - g2) + (b - b2) * (b - b2);
 }
 
+// What the report writes of a name or a value from the game's files: never a control
+// byte, which could move the cursor or fake a line of its own.
+std::string clean(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return out;
+}
+
 }  // namespace
 
 std::uint8_t level8(std::uint8_t level6) {
@@ -38,7 +47,7 @@ int nearest_256(Rgb6 c) {
 }
 
 void Report::section(std::string_view name) {
-  text_ += name;
+  text_ += clean(name);
   text_ += '\n';
 }
 
@@ -49,9 +58,9 @@ void Report::fact(std::string_view field, std::string_view value, bool differs) 
 void Report::fact(std::string_view field, std::string_view value, bool differs, std::span<const Rgb6> shades) {
   text_ += differs ? '*' : ' ';
   text_ += ' ';
-  text_ += field;
+  text_ += clean(field);
   text_ += ": ";
-  text_ += value;
+  text_ += clean(value);
   if (swatches_ != SwatchStyle::kNone && !shades.empty()) {
     text_ += ' ';
     for (Rgb6 c : shades) text_ += swatch(c);
@@ -62,7 +71,7 @@ void Report::fact(std::string_view field, std::string_view value, bool differs, 
 
 void Report::trouble(std::string_view why) {
   text_ += "! ";
-  text_ += why;
+  text_ += clean(why);
   text_ += '\n';
   status_ = 1;
 }

@@ -25,7 +25,8 @@ std::uint8_t level8(std::uint8_t level6);
 /// The xterm 256-colour index nearest `c` (from the colour cube and the greys).
 int nearest_256(Rgb6 c);
 
-/// The report as it is written: sections and facts appended to a text.
+/// The report as it is written: sections and facts appended to a text. Control bytes of
+/// the names and values given come out as "?".
 class Report {
  public:
   explicit Report(SwatchStyle swatches = SwatchStyle::kNone) : swatches_(swatches) {}

@@ -22,6 +22,16 @@ TEST(ReportTest, SectionsAndFactsOneALineMarkedWhereTheyDiffer) {
   EXPECT_EQ(r.status(), 1);
 }
 
+// A name or a description from the game's files may hold any byte: none that could move
+// the cursor or start a line of its own goes out.
+TEST(ReportTest, NoControlByteOfANameOrAValueGoesOut) {
+  Report r;
+  r.section("BAD\nNAME.PLT");
+  r.fact("odd\x1b[2J.kvd", "line\r\n* forged: 1\x7f");
+  r.trouble("X\x07.PLT cannot be opened: no such file.");
+  EXPECT_EQ(r.text(), "BAD?NAME.PLT\n  odd?[2J.kvd: line??* forged: 1?\n! X?.PLT cannot be opened: no such file.\n");
+}
+
 TEST(ReportTest, SwatchesInTheTerminalsColoursAtTheEndOfTheLine) {
   const Rgb6 shades[] = {{63, 0, 0}, {0, 32, 63}};
   Report truecolor(SwatchStyle::kTrueColor);
