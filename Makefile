@@ -1,4 +1,5 @@
-# Thin wrapper over CMake: make, make test, make sanitize, make run, make bench, make fuzz, make install.
+# Thin wrapper over CMake: make, make test, make sanitize, make run, make bench, make fuzz,
+# make install.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -54,6 +55,7 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	$(FUZZ_WORK)/kestrane_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=8192 \
 	  -dict=fuzz/kestrane.dict -artifact_prefix=$(FUZZ_WORK)/artifacts/ $(FUZZ_WORK)/corpus
 
+# The program stripped, the manual page and the README, under PREFIX (/usr/local by default).
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
