@@ -1,11 +1,12 @@
-# Thin wrapper over CMake: make, make test, make sanitize, make run, make bench, make fuzz, make install.
+# Thin wrapper over CMake: make, make test, make sanitize, make run, make bench, make fuzz,
+# make install, make package.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 SAN_BUILD ?= build-san
 
-.PHONY: all build test sanitize run bench install fuzz clean
+.PHONY: all build test sanitize run bench install package fuzz clean
 
 all: build
 
@@ -54,8 +55,13 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 	$(FUZZ_WORK)/kestrane_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=8192 \
 	  -dict=fuzz/kestrane.dict -artifact_prefix=$(FUZZ_WORK)/artifacts/ $(FUZZ_WORK)/corpus
 
+# The program stripped, the manual page and the README, under PREFIX (/usr/local by default).
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# A .deb and a .tar.gz of that install, in $(BUILD), from the tree make build made.
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
