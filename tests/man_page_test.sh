@@ -27,10 +27,9 @@ problem() {
 # The page as plain text, without bold or underlining.
 text() { groff -man -Tascii -P-cbou "$page" 2>/dev/null; }
 
-# The long options the program's help lists, one a line. Until the program prints its help,
-# they are written here; then: "$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u
+# The long options the program's help lists, one a line.
 help_options() {
-  printf '%s\n' --all-colours --backup --directory --help --log --report --version
+  "$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u
 }
 
 case $mode in

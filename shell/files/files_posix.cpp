@@ -171,7 +171,14 @@ GameFile::~GameFile() { close(nullptr); }
 bool GameFile::open(const std::string& name, bool writable, std::string* err) {
   close(nullptr);
   // Not blocking on the open: a pipe or a device under a game file's name must not hang us.
-  int fd = ::open(name.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  int flags = (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  int fd = -1;
+#ifdef O_NOATIME
+  // A file only read keeps even its time of last access, where the system lets its
+  // owner ask for that; a report then leaves every time stamp as it found it.
+  if (!writable) fd = ::open(name.c_str(), flags | O_NOATIME);
+#endif
+  if (fd < 0) fd = ::open(name.c_str(), flags);
   if (fd < 0) {
     set(err, reason(errno));
     return false;

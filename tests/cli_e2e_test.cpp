@@ -1,0 +1,207 @@
+// The command line of the built program: the options and their usage errors, the
+// report read-only by construction, the pristine copies, and the session's log.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "testing/game_dir.h"
+#include "tests/tmux_session.h"
+#include "tests/tool_sessions.h"
+
+namespace kestrane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string text_of(const std::string& name) {
+  Bytes b = read_file(name);
+  return std::string(b.begin(), b.end());
+}
+
+// The program with `args` (as the shell takes them), standard input from `input`, in
+// the current directory; its outputs are kept outside it, in `outside`.
+Outcome run(const std::string& args, const std::string& input = "", const std::string& prefix = "") {
+  static const fs::path outside = fs::temp_directory_path() / ("kestrane-cli-" + std::to_string(::getpid()));
+  fs::create_directories(outside);
+  std::ofstream(outside / "in") << input;
+  std::string command = prefix + kestrane_binary() + " " + args + " <" + (outside / "in").string() + " >" +
+                        (outside / "out").string() + " 2>" + (outside / "err").string();
+  Outcome r;
+  int status = std::system(command.c_str());
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream out(outside / "out"), err(outside / "err");
+  std::stringstream o, e;
+  o << out.rdbuf();
+  e << err.rdbuf();
+  r.out = o.str();
+  r.err = e.str();
+  return r;
+}
+
+TEST(CommandLineEndToEnd, HelpVersionAndUsageErrors) {
+  GameDir dir;
+  write_game_files();
+  const DirState before = dir_state();
+  Outcome help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: kestrane [OPTION]...\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+  Outcome version = run("-V");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.substr(0, version.out.find('\n')), "kestrane 3.0");
+
+  const struct {
+    const char* args;
+    const char* said;
+  } errors[] = {
+      {"--frobnicate", "unrecognized option '--frobnicate'"},
+      {"-q", "invalid option -- 'q'"},
+      {"ships", "unexpected argument 'ships'"},
+      {"-- --help", "unexpected argument '--help'"},
+      {"--report=all", "unknown report 'all': choose ships, spectrum, pilots or designs"},
+      {"-C", "option requires an argument -- 'C'"},
+      {"-C no-such-place", "cannot enter the directory 'no-such-place': no such directory"},
+      {"-C FLIGHT.OVL", "cannot enter the directory 'FLIGHT.OVL': it is not a directory"},
+      {"--log FLIGHT.OVL", "the log 'FLIGHT.OVL' would take the place of one of the game's files"},
+      {"--log ./flight.ori", "the log './flight.ori' would take the place of one of the game's files"},
+      {"--log Marek.Plt", "the log 'Marek.Plt' would take the place of one of the game's files"},
+      {"--log fleet.KVD", "the log 'fleet.KVD' would take the place of one of the game's files"},
+      {"--log vga.pac --backup", "option '--log' is for the menu, not for '--backup'"},
+  };
+  for (const auto& e : errors) {
+    // Traced, to show that a usage error opens no game file.
+    Outcome r = run(e.args, "5\n", "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=open,openat -o ../trace.log ");
+    EXPECT_EQ(r.status, 2) << e.args;
+    EXPECT_EQ(r.out, "") << e.args;
+    EXPECT_EQ(r.err, "kestrane: " + std::string(e.said) + "\nTry 'kestrane --help'.\n") << e.args;
+    std::string trace = text_of("../trace.log");
+    for (const char* game : {"FLIGHT", "VGA.", ".PLT", ".kvd", ".KVD"})
+      EXPECT_EQ(trace.find(game), std::string::npos) << e.args << " opened " << game;
+  }
+  fs::remove("../trace.log");
+  EXPECT_TRUE(same_state(before, dir_state()));
+}
+
+TEST(CommandLineEndToEnd, DirectoryWorksAsIfStartedThere) {
+  GameDir dir;
+  fs::create_directory("xwing");
+  fs::current_path("xwing");
+  write_game_files();
+  fs::current_path("..");
+  Outcome menu = run("-C xwing", "2\n\n1\ny\n\n10\n5\n");
+  EXPECT_EQ(menu.status, 0);
+  EXPECT_NE(menu.out.find("Your X-wing has been returned to Incom specifications."), std::string::npos) << menu.out;
+  Outcome report = run("--directory=xwing --report ships");
+  EXPECT_EQ(report.status, 0);
+  EXPECT_EQ(report.out.substr(0, 18), "FLIGHT.OVL\nX-Wing\n");
+  EXPECT_NE(report.out.find("\n  laser colour: 1 (Orange)\n"), std::string::npos) << "the restore above";
+  fs::create_directory("xwing/inner");
+  Outcome twice = run("-C xwing -C inner --report ships");
+  EXPECT_EQ(twice.status, 1) << "inner holds no FLIGHT.OVL";
+  EXPECT_EQ(twice.out, "FLIGHT.OVL\n! FLIGHT.OVL cannot be opened: no such file.\n");
+}
+
+// The report reads: no file is opened for writing, created or changed in a byte or a
+// time, and a session's answers read back in it. In a pipe, not one escape sequence.
+TEST(CommandLineEndToEnd, TheReportChangesNothingAndReadsBackTheAnswers) {
+  GameDir dir;
+  write_game_files();
+  Outcome session = run("", "2\n\n1\nn\ny\n2\n1\n4\nn\nn\nn\n\n3\n\n1\n9\n5\n");
+  ASSERT_EQ(session.status, 0) << session.err;
+  const DirState before = dir_state();
+  // Every time a year back, the last access as old as the last change: a read would move it.
+  const timespec a_while_ago = {::time(nullptr) - 365 * 24 * 3600, 0};
+  const timespec times[2] = {a_while_ago, a_while_ago};
+  for (const std::string& name : dir_listing()) ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+  Outcome report = run("--report", "", "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=open,openat,creat -o ../trace.log ");
+  EXPECT_EQ(report.status, 0) << report.out;
+  EXPECT_EQ(report.out.find('\x1b'), std::string::npos);
+  std::istringstream trace(text_of("../trace.log"));
+  for (std::string line; std::getline(trace, line);) {
+    if (line.find(dir.path()) == std::string::npos && line.find("\"/") != std::string::npos) continue;
+    EXPECT_EQ(line.find("O_WRONLY"), std::string::npos) << line;
+    EXPECT_EQ(line.find("O_RDWR"), std::string::npos) << line;
+    EXPECT_EQ(line.find("O_CREAT"), std::string::npos) << line;
+  }
+  fs::remove("../trace.log");
+  for (const std::string& name : dir_listing()) {
+    struct stat st {};
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, a_while_ago.tv_sec) << name;
+    EXPECT_EQ(st.st_atim.tv_sec, a_while_ago.tv_sec) << name << ": its last access";
+  }
+  EXPECT_TRUE(same_state(before, dir_state()));
+
+  // The sections in their order, and the answers of the session.
+  std::string sections;
+  std::istringstream lines(report.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line == "FLIGHT.OVL" || line == "VGA.PAC" || line.ends_with(".PLT") || line == "designs") sections += line + ";";
+  EXPECT_EQ(sections, "FLIGHT.OVL;VGA.PAC;MAREK.PLT;VOSS.PLT;designs;");
+  for (const char* fact : {"\n* laser colour: 2 (Green)\n", "\n  first launcher type: 1 (Proton Torpedo)\n",
+                           "\n* first launcher load: 4\n", "\n* Empire lasers: Black\n", "\n  status: captured\n",
+                           "\n  FLEET.KVD: Factory fleet\n"})
+    EXPECT_NE(report.out.find(fact), std::string::npos) << fact << "\n" << report.out;
+
+  Outcome spectrum = run("--report spectrum --all-colours");
+  EXPECT_EQ(spectrum.status, 0);
+  EXPECT_NE(spectrum.out.find("\n  colour 9: Black\n"), std::string::npos) << spectrum.out;
+  EXPECT_EQ(spectrum.out.find("X-Wing"), std::string::npos);
+}
+
+TEST(CommandLineEndToEnd, BackupMakesTheMissingPristineCopies) {
+  GameDir dir;
+  write_game_files();
+  fs::remove("FLIGHT.ORI");
+  const Bytes vga_ori = read_file("VGA.ORI");
+  Outcome r = run("--backup");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "FLIGHT.ORI was made from FLIGHT.OVL.\nVGA.ORI is already there; it was left as it is.\n");
+  EXPECT_TRUE(same_bytes(read_file("FLIGHT.OVL"), read_file("FLIGHT.ORI")));
+  EXPECT_TRUE(same_bytes(vga_ori, read_file("VGA.ORI")));
+  fs::remove("VGA.PAC");
+  fs::remove("VGA.ORI");
+  Outcome missing = run("--backup");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out,
+            "FLIGHT.ORI is already there; it was left as it is.\n"
+            "VGA.ORI was not made: VGA.PAC cannot be opened: no such file.\n");
+}
+
+// A session on the terminal face, logged: the log holds the session as the plain face
+// writes it, the same text as a piped run of the same answers gives.
+TEST(CommandLineEndToEnd, TheLogHoldsTheSessionAsPlainText) {
+  GameDir dir;
+  write_game_files();
+  const std::string answers = "3\n\n6\n5\n";
+  Outcome piped = run("", answers);
+  ASSERT_EQ(piped.status, 0);
+  TmuxSession tmux(dir.path());
+  tmux.line(kestrane_binary() + " --log ../session.log; echo EXIT=$?");
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  for (const char* line : {"3", "", "6"}) tmux.line(line);
+  ASSERT_TRUE(tmux.wait_for("(5) Exit."));
+  tmux.line("5");
+  ASSERT_TRUE(tmux.wait_for("EXIT=0"));
+  const std::string log = text_of("../session.log");
+  fs::remove("../session.log");
+  EXPECT_EQ(log, piped.out);
+  EXPECT_EQ(log.find('\x1b'), std::string::npos);
+  EXPECT_NE(log.find("Visible Spectrum Management Facility"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrane::testing
