@@ -26,16 +26,34 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string text_of(const std::string& name) {
+std::string text_of(const fs::path& name) {
   Bytes b = read_file(name);
   return std::string(b.begin(), b.end());
 }
 
+// A directory of this test's own beside the game directories, for what must not be in them.
+const fs::path& outside() {
+  static const struct Outside {
+    fs::path dir = fs::temp_directory_path() / ("kestrane-cli-" + std::to_string(::getpid()));
+    Outside() { fs::create_directories(dir); }
+    ~Outside() {
+      std::error_code ec;
+      fs::remove_all(dir, ec);
+    }
+  } outside;
+  return outside.dir;
+}
+
+// Traces the opens of a run into the file named last, outside the game directory.
+std::string traced() {
+  return "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=open,openat,creat -o " + (outside() / "trace").string() +
+         " ";
+}
+
 // The program with `args` (as the shell takes them), standard input from `input`, in
-// the current directory; its outputs are kept outside it, in `outside`.
+// the current directory; its outputs are kept outside it.
 Outcome run(const std::string& args, const std::string& input = "", const std::string& prefix = "") {
-  static const fs::path outside = fs::temp_directory_path() / ("kestrane-cli-" + std::to_string(::getpid()));
-  fs::create_directories(outside);
+  const fs::path& outside = kestrane::testing::outside();
   std::ofstream(outside / "in") << input;
   std::string command = prefix + kestrane_binary() + " " + args + " <" + (outside / "in").string() + " >" +
                         (outside / "out").string() + " 2>" + (outside / "err").string();
@@ -83,15 +101,14 @@ TEST(CommandLineEndToEnd, HelpVersionAndUsageErrors) {
   };
   for (const auto& e : errors) {
     // Traced, to show that a usage error opens no game file.
-    Outcome r = run(e.args, "5\n", "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=open,openat -o ../trace.log ");
+    Outcome r = run(e.args, "5\n", traced());
     EXPECT_EQ(r.status, 2) << e.args;
     EXPECT_EQ(r.out, "") << e.args;
     EXPECT_EQ(r.err, "kestrane: " + std::string(e.said) + "\nTry 'kestrane --help'.\n") << e.args;
-    std::string trace = text_of("../trace.log");
+    std::string trace = text_of(outside() / "trace");
     for (const char* game : {"FLIGHT", "VGA.", ".PLT", ".kvd", ".KVD"})
       EXPECT_EQ(trace.find(game), std::string::npos) << e.args << " opened " << game;
   }
-  fs::remove("../trace.log");
   EXPECT_TRUE(same_state(before, dir_state()));
 }
 
@@ -126,17 +143,16 @@ TEST(CommandLineEndToEnd, TheReportChangesNothingAndReadsBackTheAnswers) {
   const timespec a_while_ago = {::time(nullptr) - 365 * 24 * 3600, 0};
   const timespec times[2] = {a_while_ago, a_while_ago};
   for (const std::string& name : dir_listing()) ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
-  Outcome report = run("--report", "", "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=open,openat,creat -o ../trace.log ");
+  Outcome report = run("--report", "", traced());
   EXPECT_EQ(report.status, 0) << report.out;
   EXPECT_EQ(report.out.find('\x1b'), std::string::npos);
-  std::istringstream trace(text_of("../trace.log"));
+  std::istringstream trace(text_of(outside() / "trace"));
   for (std::string line; std::getline(trace, line);) {
     if (line.find(dir.path()) == std::string::npos && line.find("\"/") != std::string::npos) continue;
     EXPECT_EQ(line.find("O_WRONLY"), std::string::npos) << line;
     EXPECT_EQ(line.find("O_RDWR"), std::string::npos) << line;
     EXPECT_EQ(line.find("O_CREAT"), std::string::npos) << line;
   }
-  fs::remove("../trace.log");
   for (const std::string& name : dir_listing()) {
     struct stat st {};
     ASSERT_EQ(::stat(name.c_str(), &st), 0);
@@ -190,14 +206,14 @@ TEST(CommandLineEndToEnd, TheLogHoldsTheSessionAsPlainText) {
   Outcome piped = run("", answers);
   ASSERT_EQ(piped.status, 0);
   TmuxSession tmux(dir.path());
-  tmux.line(kestrane_binary() + " --log ../session.log; echo EXIT=$?");
+  const fs::path log_file = outside() / "session.log";
+  tmux.line(kestrane_binary() + " --log " + log_file.string() + "; echo EXIT=$?");
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   for (const char* line : {"3", "", "6"}) tmux.line(line);
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.line("5");
   ASSERT_TRUE(tmux.wait_for("EXIT=0"));
-  const std::string log = text_of("../session.log");
-  fs::remove("../session.log");
+  const std::string log = text_of(log_file);
   EXPECT_EQ(log, piped.out);
   EXPECT_EQ(log.find('\x1b'), std::string::npos);
   EXPECT_NE(log.find("Visible Spectrum Management Facility"), std::string::npos);
