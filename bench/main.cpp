@@ -145,7 +145,8 @@ void terminal_traffic(const Paths& p) {
     row(r.what, std::to_string(sent),
         "<= " + num(kTrafficLimit * static_cast<double>(least), 1) + " (minimum " + std::to_string(least) + ")",
         ok ? "ok" : "over");
-    std::printf("      the minimum: glyphs %zu, moves %zu, colours %zu, clear %zu\n", m.glyphs, m.moves, m.colors, m.clear);
+    std::printf("      the minimum: glyphs %zu, moves %zu, colours %zu, clear %zu\n", m.glyphs, m.moves, m.colors,
+                m.clear);
   }
   std::printf("\n%s", minimum_rules());
 }
@@ -232,8 +233,8 @@ void system_calls(const Paths& p, const SessionRun& s) {
   bool same_bytes = calls.bytes == s.writes;
   bool same_file = read_bytes(p.game / "FLIGHT.OVL") == std::string(s.after.begin(), s.after.end());
   auto per_visit = [&](std::size_t n) { return num(static_cast<double>(n) / static_cast<double>(visits), 2); };
-  row("positioned writes to FLIGHT.OVL", std::to_string(calls.pwrites),
-      "= " + std::to_string(bytes) + " patched bytes", calls.pwrites == bytes ? "ok" : "over");
+  row("positioned writes to FLIGHT.OVL", std::to_string(calls.pwrites), "= " + std::to_string(bytes) + " patched bytes",
+      calls.pwrites == bytes ? "ok" : "over");
   row("  the bytes and offsets the dialogue writes, in order", same_bytes && same_file ? "yes" : "no", "yes",
       same_bytes && same_file ? "ok" : "over");
   row("other writes to FLIGHT.OVL", std::to_string(calls.other_writes), "0", calls.other_writes == 0 ? "ok" : "over");
@@ -244,8 +245,8 @@ void system_calls(const Paths& p, const SessionRun& s) {
   std::size_t on_file = calls.opens + calls.closes + calls.reads + calls.pwrites + calls.other_writes + calls.other;
   row("calls on FLIGHT.OVL per patched byte", num(static_cast<double>(on_file) / static_cast<double>(bytes), 2), "",
       "");
-  row("calls of the whole process per patched byte", num(static_cast<double>(calls.all) / static_cast<double>(bytes), 2),
-      "", "");
+  row("calls of the whole process per patched byte",
+      num(static_cast<double>(calls.all) / static_cast<double>(bytes), 2), "", "");
 }
 
 void session_time(const Paths& p, const SessionRun& s) {
@@ -338,10 +339,11 @@ int run(const char* argv0, const char* program) {
   p.root = buf.data();
   p.game = p.root / "game";
   fs::create_directory(p.game);
-  std::printf("Kestrane bench: %s (%s build); the game directory is a temporary one on %s,\n"
-              "its FLIGHT.OVL %u seeded random bytes (seed %u).\n",
-              p.kestrane.c_str(), KESTRANE_BUILD_TYPE[0] ? KESTRANE_BUILD_TYPE : "unnamed", fs_name(p.game),
-              static_cast<unsigned>(ships::kCraftTableEnd), static_cast<unsigned>(kOverlaySeed));
+  std::printf(
+      "Kestrane bench: %s (%s build); the game directory is a temporary one on %s,\n"
+      "its FLIGHT.OVL %u seeded random bytes (seed %u).\n",
+      p.kestrane.c_str(), KESTRANE_BUILD_TYPE[0] ? KESTRANE_BUILD_TYPE : "unnamed", fs_name(p.game),
+      static_cast<unsigned>(ships::kCraftTableEnd), static_cast<unsigned>(kOverlaySeed));
 
   SessionRun session;
   bool prepared = prepare_session(p, &session);  // also puts the overlay in place for the workshop's frames

@@ -55,15 +55,15 @@ class Mover {
     if (tx == 1 && ty == 1) best = 3;
     if (x == 0) return best;
     if (y == ty) {
-      best = std::min(best, kEscBracket + param(tx) + 1);  // CHA
-      if (tx == 1) best = std::min<std::size_t>(best, 1);  // CR
-      if (tx == x - 1) best = std::min<std::size_t>(best, 1);  // BS
+      best = std::min(best, kEscBracket + param(tx) + 1);                        // CHA
+      if (tx == 1) best = std::min<std::size_t>(best, 1);                        // CR
+      if (tx == x - 1) best = std::min<std::size_t>(best, 1);                    // BS
       best = std::min(best, kEscBracket + param(tx > x ? tx - x : x - tx) + 1);  // CUF, CUB
       if (tx > x) best = std::min(best, rewrite(x, tx, y, color));
     }
     if (x == tx) {
       best = std::min(best, kEscBracket + param(ty > y ? ty - y : y - ty) + 1);  // CUU, CUD
-      best = std::min(best, kEscBracket + param(ty) + 1);                          // VPA
+      best = std::min(best, kEscBracket + param(ty) + 1);                        // VPA
     }
     return best;
   }

@@ -6,7 +6,9 @@
 
 namespace kestrane::bench {
 
-std::size_t Session::bytes() const { return std::accumulate(bytes_per_visit.begin(), bytes_per_visit.end(), std::size_t{0}); }
+std::size_t Session::bytes() const {
+  return std::accumulate(bytes_per_visit.begin(), bytes_per_visit.end(), std::size_t{0});
+}
 
 Session every_craft_every_group() {
   Session s;

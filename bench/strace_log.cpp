@@ -100,8 +100,7 @@ bool read_strace_log(std::string_view log, std::string_view name, FileCalls* cal
     if (i > 0 && i < line.size() && line[i] == ' ') line.remove_prefix(i + 1);
     while (!line.empty() && line[0] == ' ') line.remove_prefix(1);
     // Exits and signals are not calls; a call resumed after a switch was counted when it began.
-    if (line.empty() || line.rfind("+++", 0) == 0 || line.rfind("---", 0) == 0 || line.rfind("<...", 0) == 0)
-      continue;
+    if (line.empty() || line.rfind("+++", 0) == 0 || line.rfind("---", 0) == 0 || line.rfind("<...", 0) == 0) continue;
     std::size_t paren = line.find('(');
     if (paren == std::string_view::npos) {
       *err = "a line of the strace log without a call: " + std::string(line);

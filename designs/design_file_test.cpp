@@ -18,7 +18,7 @@ TEST(ShownDescriptionTest, StopsAtTheFieldAndHidesControlBytes) {
       {Bytes(64, 0), ""},
       {Bytes{'A', 'b', 0, 'x'}, "Ab"},
       {Bytes{'a', '\n', '\r', 0x1B, '\b', 0x7F, 'z', 0}, "a?????z"},
-      {Bytes{0xE9, 'e', 0}, "\xE9" "e"},  // the PC's accented letters are no control bytes
+      {Bytes{0xE9, 'e', 0}, "\xE9\x65"},  // the PC's accented letters are no control bytes
       {Bytes(full.begin(), full.end()), full},
       {Bytes{'p', 'q'}, "pq"},  // a field cut short by the end of its file
   };

@@ -43,7 +43,7 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
   write_file("wing.kvd", design_with(3, "Ace wing"));
   write_file("Blank.KVD", design_with(4, ""));
   write_file("FULL.kvd", past_field);
-  write_file("odd.kvd", design_with(5, "ab\r\n\x1b[2J\b\a\tcd\x7f" "\xE9"));
+  write_file("odd.kvd", design_with(5, "ab\r\n\x1b[2J\b\a\tcd\x7f\xE9"));
   write_file("cut.kvd", cut);
   write_file("bare.kvd", random_bytes(3808, 6));
   write_file("stub.kvd", random_bytes(3807, 7));
@@ -53,6 +53,7 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
   write_file("notes.kvd.txt", design_with(10, "not a design"));
   std::filesystem::create_directory("DOCK.KVD");
   int status = -1;
+  // clang-format off
   EXPECT_EQ(designs_report(&status),
             "designs\n"
             "  bare.kvd: (no description)\n"
@@ -64,6 +65,7 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
             "  stub.kvd: too short to load (3807 bytes)\n"
             "  wing.kvd: Ace wing\n"
             "  x?[1m.kvd: Bold name\n");
+  // clang-format on
   EXPECT_EQ(status, 0);
 }
 
@@ -72,6 +74,7 @@ TEST(DesignReportTest, WithoutDesignsTheSectionStandsAlone) {
   write_file("FLIGHT.OVL", random_bytes(4000, 11));
   write_file("MAREK.PLT", random_bytes(1706, 12));
   int status = -1;
+  // clang-format off
   EXPECT_EQ(designs_report(&status), "designs\n");
   EXPECT_EQ(status, 0);
 }

@@ -14,9 +14,9 @@
 namespace kestrane::designs {
 namespace {
 
-using testing::in;
 using testing::Bytes;
 using testing::GameDir;
+using testing::in;
 using testing::random_bytes;
 using testing::read_file;
 using testing::row_colors;
@@ -117,8 +117,13 @@ TEST(DesignListingTest, DescriptionsShowWhatTheirFieldHoldsAndNoControlBytes) {
       {design_with(2, "Ace wing"), "Ace wing"},
       {design_with(3, ""), ""},
       {design_with(4, "ab\r\n\x1b[2J\b\a\tcd"), "ab???[2J???cd"},
-      {random_bytes(3808, 5), ""},                                                // ends before its description
-      {[] { Bytes b = design_with(6, "Shortened"); b.resize(3808 + 5); return b; }(), "Short"},
+      {random_bytes(3808, 5), ""},  // ends before its description
+      {[] {
+         Bytes b = design_with(6, "Shortened");
+         b.resize(3808 + 5);
+         return b;
+       }(),
+       "Short"},
   };
   for (const auto& c : cases) {
     GameDir dir;
@@ -153,7 +158,8 @@ TEST(DesignListingTest, AtMostNinetyNineAreListedAndTheRestAreNamedAsLeftOut) {
   GameDir dir;
   const Bytes overlay = random_bytes(kOverlaySize, 8);
   write_file("FLIGHT.OVL", overlay);
-  for (int n = 0; n < 100; ++n) write_file("s" + std::to_string(n) + ".kvd", design_with(static_cast<std::uint32_t>(200 + n), "d"));
+  for (int n = 0; n < 100; ++n)
+    write_file("s" + std::to_string(n) + ".kvd", design_with(static_cast<std::uint32_t>(200 + n), "d"));
   const std::vector<std::string> listed = files::list(".kvd");
   TestConsole t("1\n\n\n\n\n\n99\n");  // five page breaks, then the last design listed
   designs::module(t.con());

@@ -50,8 +50,8 @@ bool read_region(Region& block, std::string* err, std::string* reason) {
   std::optional<std::uint64_t> size = fli.size(nullptr);
   std::size_t got = 0;
   std::string why;
-  if (!size || *size < ships::kCraftTableEnd ||
-      !fli.read_block(ships::kCraftTableOffset, block, &got, &why) || got != block.size()) {
+  if (!size || *size < ships::kCraftTableEnd || !fli.read_block(ships::kCraftTableOffset, block, &got, &why) ||
+      got != block.size()) {
     *err = why.empty() ? "Warning: flight.ovl is too short to hold the ship designs. File not saved"
                        : "Warning: Unable to read flight.ovl (" + why + "). File not saved";
     return false;

@@ -15,10 +15,10 @@
 namespace kestrane::designs {
 namespace {
 
-using testing::in;
 using testing::Bytes;
 using testing::dir_listing;
 using testing::GameDir;
+using testing::in;
 using testing::random_bytes;
 using testing::read_file;
 using testing::row_colors;
@@ -70,8 +70,11 @@ TEST(ModuleTest, OptionsMenuAndExitOpeningNothing) {
   const struct {
     int row;
     std::string text, colors;
-  } rows[] = {{3, "  Options", in('f', "  Options")}, {4, load, in('c', load)}, {6, save, in('c', save)},
-              {8, exit, in('c', exit)},            {10, arrow, in('c', std::string(49, ' ') + "=>") + "7"}};
+  } rows[] = {{3, "  Options", in('f', "  Options")},
+              {4, load, in('c', load)},
+              {6, save, in('c', save)},
+              {8, exit, in('c', exit)},
+              {10, arrow, in('c', std::string(49, ' ') + "=>") + "7"}};
   for (int y = 1; y <= kRows; ++y) {
     const auto* r = std::find_if(std::begin(rows), std::end(rows), [&](const auto& e) { return e.row == y; });
     EXPECT_EQ(row_text(s, y), r == std::end(rows) ? "" : r->text) << "row " << y;
@@ -88,10 +91,10 @@ TEST(DesignSaveTest, StoresTheRegionAndTheTypedDescription) {
     std::string keys, description;
   } cases[] = {
       {"My fleet\n", "My fleet"},
-      {"\n", ""},           // 64 zero bytes
-      {full, full},         // ends by itself, no Enter, no zero byte
-      {"ab\b\n", "a"},      // Backspace after two characters
-      {"\b\n", ""},         // Backspace with nothing typed
+      {"\n", ""},       // 64 zero bytes
+      {full, full},     // ends by itself, no Enter, no zero byte
+      {"ab\b\n", "a"},  // Backspace after two characters
+      {"\b\n", ""},     // Backspace with nothing typed
       {"\bab\n", "ab"},
       {"a\b\bb\n", "b"},
   };
@@ -123,8 +126,8 @@ TEST(DesignSaveTest, TheSaveScreen) {
   const struct {
     int row;
     std::string text, colors;
-  } rows[] = {{2, notice, in('f', notice)}, {3, by, in('f', by)},  {7, enter, in('c', enter)},
-              {8, ruler, in('c', ruler)},   {9, "=>x", "ccc"},      {11, ask, in('c', ask)}};
+  } rows[] = {{2, notice, in('f', notice)}, {3, by, in('f', by)}, {7, enter, in('c', enter)},
+              {8, ruler, in('c', ruler)},   {9, "=>x", "ccc"},    {11, ask, in('c', ask)}};
   for (int y = 1; y <= kRows; ++y) {
     const auto* r = std::find_if(std::begin(rows), std::end(rows), [&](const auto& e) { return e.row == y; });
     EXPECT_EQ(row_text(s, y), r == std::end(rows) ? "" : r->text) << "row " << y;

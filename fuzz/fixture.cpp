@@ -103,7 +103,8 @@ Bytes resized(Bytes b, std::uint64_t size) {
   b.resize(size);
   if (size > old) {
     Bytes tail = random_bytes(size, 31);
-    std::copy(tail.begin() + static_cast<std::ptrdiff_t>(old), tail.end(), b.begin() + static_cast<std::ptrdiff_t>(old));
+    std::copy(tail.begin() + static_cast<std::ptrdiff_t>(old), tail.end(),
+              b.begin() + static_cast<std::ptrdiff_t>(old));
   }
   return b;
 }
@@ -115,8 +116,9 @@ std::vector<FixtureFile> many_pilots() {
   for (int i = 0; i < 25; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, i % 2 ? "pilot%02d.plt" : "PILOT%02d.PLT", i);
-    out.push_back({name, pilot(kPilotSize, 100 + static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(i % 3),
-                               static_cast<std::uint8_t>(i % 7)),
+    out.push_back({name,
+                   pilot(kPilotSize, 100 + static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(i % 3),
+                         static_cast<std::uint8_t>(i % 7)),
                    Role::kPilot});
   }
   out.push_back({"Edge.Plt", pilot(kMinPilotSize, 130, 1, 3), Role::kPilot});
@@ -158,7 +160,9 @@ std::vector<Plan> plans() {
        {{Op::kResize, kOverlay, kCraftTable.last}, {Op::kResize, kPalette, kPaletteMinSize - 1}},
        {{"EMPTY.PLT", {}, Role::kPilot}, {"empty.kvd", {}, Role::kDesign}}},
       // The CD edition's file holds the full overlay's bytes.
-      {"the CD edition's overlay", {{Op::kDrop, kOverlay}}, {{"BFLIGHT.OVL", random_bytes(kOverlaySize, 11), Role::kUntouched}}},
+      {"the CD edition's overlay",
+       {{Op::kDrop, kOverlay}},
+       {{"BFLIGHT.OVL", random_bytes(kOverlaySize, 11), Role::kUntouched}}},
       {"lower-case names", {{Op::kRename, kOverlay, 0, "flight.ovl"}, {Op::kRename, kPalette, 0, "vga.pac"}}, {}},
       {"a directory and pipes",
        {{Op::kDirectory, kOverlay}, {Op::kFifo, kPalette}},

@@ -37,7 +37,9 @@ const std::vector<PilotField>& pilot_fields() {
       {{0x002, 0x002}, values({{0, 0}}), "status"},
       {{0x003, 0x003}, values({{0, 5}}), "rank"},
       {{0x008, 0x008}, values({{0x00, 0x00}, {0xFF, 0xFF}}), "skill, low byte"},
-      {{0x009, 0x009}, values({{0x00, 0x00}, {0x50, 0x50}, {0x80, 0x80}, {0xF0, 0xF0}, {0xFF, 0xFF}}), "skill, high byte"},
+      {{0x009, 0x009},
+       values({{0x00, 0x00}, {0x50, 0x50}, {0x80, 0x80}, {0xF0, 0xF0}, {0xFF, 0xFF}}),
+       "skill, high byte"},
       {{0x00A, 0x00E}, values({{1, 1}}), "medals"},
       {{0x011, 0x011}, values({{1, 6}}), "Kalidor Crescent"},
       {{0x086, 0x088}, values({{8, 8}}), "flight badges"},
@@ -166,8 +168,8 @@ void check_table(Faults& faults, const Context& c, const std::string& file, cons
 
 void check_unchanged(Faults& faults, const std::string& file, const Bytes& was, const Bytes& now) {
   if (now == was) return;
-  if (now.size() != was.size()) faults.add(file, "its length changed from " + std::to_string(was.size()) + " to " +
-                                                     std::to_string(now.size()));
+  if (now.size() != was.size())
+    faults.add(file, "its length changed from " + std::to_string(was.size()) + " to " + std::to_string(now.size()));
   for (std::size_t i = 0; i < std::min(was.size(), now.size()); ++i)
     if (was[i] != now[i]) faults.add(file, changed(i, was[i], now[i]));
 }
@@ -188,7 +190,8 @@ void check_overlay(Faults& faults, const Context& c, const FixtureFile& f, const
   const bool outside_same = std::equal(was.begin(), was.begin() + table_begin, now.begin()) &&
                             std::equal(was.begin() + table_end, was.end(), now.begin() + table_end);
   for (std::size_t i = 0; !outside_same && i < now.size(); ++i)
-    if (!in(kCraftTable, i) && was[i] != now[i]) faults.add(f.name, changed(i, was[i], now[i]) + ", outside the craft table");
+    if (!in(kCraftTable, i) && was[i] != now[i])
+      faults.add(f.name, changed(i, was[i], now[i]) + ", outside the craft table");
   check_table(faults, c, f.name, now, kCraftTable.first);
 }
 

@@ -86,6 +86,7 @@ struct Tampering {
   const char* fault;  // a part of the fault the checker must find
 };
 
+// clang-format off
 const Tampering kFaults[] = {
     {"full", "overlay byte before the craft table",
      [](const SessionDir& d) { set_byte(d, kOverlay, 0x2B91F, static_cast<std::uint8_t>(~fixture(kOverlay)[0x2B91F])); },
@@ -239,6 +240,7 @@ const Tampering kFaults[] = {
      },
      "craft table byte at 0x0"},
 };
+// clang-format on
 
 TEST(InvariantsTest, EveryStrayChangeIsAFault) {
   SessionDir dir;
@@ -259,6 +261,7 @@ struct Allowed {
   std::function<void(const SessionDir&)> change;
 };
 
+// clang-format off
 const Allowed kAllowed[] = {
     {"full", "workshop field", [](const SessionDir& d) { set_byte(d, kOverlay, 0x2B920 + 0x27, foreign_table_byte(0x27)); }},
     {"full", "Advanced TIE field", [](const SessionDir& d) { set_byte(d, kOverlay, 0x2C720 + 0xA9, foreign_table_byte(16 * 224 + 0xA9)); }},
@@ -298,6 +301,7 @@ const Allowed kAllowed[] = {
        write(d, kOverlay, b);
      }},
 };
+// clang-format on
 
 TEST(InvariantsTest, WhatTheDialoguesMayDoIsNoFault) {
   SessionDir dir;

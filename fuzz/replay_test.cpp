@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayTest, ::testing::ValuesIn(inputs()), test_n
 // leaves the game files it aims at changed.
 struct Goal {
   const char* seed;
-  const char* shown;                  // a text of the screen the seed was written to reach
-  std::vector<const char*> changed;   // the fixture files it must leave changed, and the designs it saves
+  const char* shown;                 // a text of the screen the seed was written to reach
+  std::vector<const char*> changed;  // the fixture files it must leave changed, and the designs it saves
 };
 
 const std::vector<Goal> kGoals = {

@@ -10,6 +10,8 @@ namespace {
 
 using Entries = std::span<const Patch>;
 
+// The offices keep their layout: each entry beside the bytes it stores.
+// clang-format off
 // The grade goes first: "all awards" is the highest grade and the five medals.
 constexpr Patch kAllAwards[] = {{kKalidor, 6},  {kMedal + 0, 1}, {kMedal + 1, 1},
                                 {kMedal + 2, 1}, {kMedal + 3, 1}, {kMedal + 4, 1}};
@@ -136,6 +138,7 @@ const std::array<Office, 5> kOffices = {{
      "!  \n\r I've been told there's a change in your status.\n\r What is your new skill level, anyway?", kChoose,
      kSkillLines, kSkillLast, kSkillEntries, kSkillNames},
 }};
+// clang-format on
 
 const std::span<const Patch> kTodCredit{kCredit};
 

@@ -11,14 +11,14 @@ namespace kestrane::pilots {
 
 /// One correction office: what it shows, and the bytes each of its entries stores.
 struct Office {
-  const char* heading;                         ///< in yellow
-  const char* greeting_before;                 ///< in white, before " <rank> <name>"
-  const char* greeting_after;                  ///< in white, after it
-  const char* choose;                          ///< "Please choose a number:", in light red
-  std::span<const char* const> single_lines;   ///< the single entries, in light red
-  std::span<const char* const> last_lines;     ///< the group entry and the exit entry, in light magenta
+  const char* heading;                              ///< in yellow
+  const char* greeting_before;                      ///< in white, before " <rank> <name>"
+  const char* greeting_after;                       ///< in white, after it
+  const char* choose;                               ///< "Please choose a number:", in light red
+  std::span<const char* const> single_lines;        ///< the single entries, in light red
+  std::span<const char* const> last_lines;          ///< the group entry and the exit entry, in light magenta
   std::span<const std::span<const Patch>> entries;  ///< entry n stores entries[n - 1]; the exit stores nothing
-  std::span<const char* const> names;          ///< what single entry n stores, as a report names it; its line holds it
+  std::span<const char* const> names;  ///< what single entry n stores, as a report names it; its line holds it
 };
 
 /// Offices 1 to 5 of the office menu, in its order.

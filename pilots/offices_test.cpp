@@ -229,23 +229,22 @@ TEST(OfficesTest, TheBattlePatchOfficeCellByCell) {
   write_file("MAREK.PLT", pilot_bytes(0, 5, 25));
   EditorRun r = run_editor("marek\nn\n2\n");
   const std::string greeting = " General Marek, it's great to see you again!  Which patch";
-  expect_screen(
-      r.t->screen(),
-      {
-          row(3, 'e', pad(21) + "Historic Mission Battle Patch Office"),
-          row(5, 'f', greeting),
-          row(6, 'f', " were you supposed to have received?"),
-          row(9, 'c', " Please choose a number:"),
-          row(10, 'c', " (1) X-wing Mission 1.      (7) Y-wing Mission 1.     (13) A-wing Mission 1."),
-          row(11, 'c', " (2) X-wing Mission 2.      (8) Y-wing Mission 2.     (14) A-wing Mission 2."),
-          row(12, 'c', " (3) X-wing Mission 3.      (9) Y-wing Mission 3.     (15) A-wing Mission 3."),
-          row(13, 'c', " (4) X-wing Mission 4.     (10) Y-wing Mission 4.     (16) A-wing Mission 4."),
-          row(14, 'c', " (5) X-wing Mission 5.     (11) Y-wing Mission 5.     (17) A-wing Mission 5."),
-          row(15, 'c', " (6) X-wing Mission 6.     (12) Y-wing Mission 6.     (18) A-wing Mission 6."),
-          row(17, 'd', "(19) Award all the Battle Patches."),
-          row(18, 'd', "(20) Exit the Historic Mission Battle Patch Office."),
-          row(19, 'd', pad(55) + ">>>"),
-      });
+  expect_screen(r.t->screen(),
+                {
+                    row(3, 'e', pad(21) + "Historic Mission Battle Patch Office"),
+                    row(5, 'f', greeting),
+                    row(6, 'f', " were you supposed to have received?"),
+                    row(9, 'c', " Please choose a number:"),
+                    row(10, 'c', " (1) X-wing Mission 1.      (7) Y-wing Mission 1.     (13) A-wing Mission 1."),
+                    row(11, 'c', " (2) X-wing Mission 2.      (8) Y-wing Mission 2.     (14) A-wing Mission 2."),
+                    row(12, 'c', " (3) X-wing Mission 3.      (9) Y-wing Mission 3.     (15) A-wing Mission 3."),
+                    row(13, 'c', " (4) X-wing Mission 4.     (10) Y-wing Mission 4.     (16) A-wing Mission 4."),
+                    row(14, 'c', " (5) X-wing Mission 5.     (11) Y-wing Mission 5.     (17) A-wing Mission 5."),
+                    row(15, 'c', " (6) X-wing Mission 6.     (12) Y-wing Mission 6.     (18) A-wing Mission 6."),
+                    row(17, 'd', "(19) Award all the Battle Patches."),
+                    row(18, 'd', "(20) Exit the Historic Mission Battle Patch Office."),
+                    row(19, 'd', pad(55) + ">>>"),
+                });
 }
 
 TEST(OfficesTest, EachOfficeGreetsThePilotByRankAndName) {

@@ -34,12 +34,9 @@ struct OfficeField {
 
 // The offices by their place in kOffices: 0 awards, 1 battle patches, 2 flight badges, 3 promotions, 4 skill.
 constexpr OfficeField kOfficeFields[] = {
-    {"rank", 3, 0, 6, Kind::kOneOf},
-    {"skill", 4, 0, 5, Kind::kOneOf},
-    {"medals", 0, 0, 5, Kind::kEach},
-    {"Kalidor Crescent", 0, 5, 6, Kind::kOneOf},
-    {"flight badges", 2, 0, 3, Kind::kEach},
-    {"battle patches", 1, 0, 18, Kind::kEach},
+    {"rank", 3, 0, 6, Kind::kOneOf},         {"skill", 4, 0, 5, Kind::kOneOf},
+    {"medals", 0, 0, 5, Kind::kEach},        {"Kalidor Crescent", 0, 5, 6, Kind::kOneOf},
+    {"flight badges", 2, 0, 3, Kind::kEach}, {"battle patches", 1, 0, 18, Kind::kEach},
 };
 
 constexpr struct {

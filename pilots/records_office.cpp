@@ -78,8 +78,8 @@ bool open_pilot(Console& con, const std::string& name, bool none_listed, files::
 
 void active_pilot(Console& con, files::GameFile& fp, const Pilot& pilot) {
   con.textcolor(15);
-  con.cprintf("\n\n\n\rGood day, %s %s...the records indicate you're an active pilot.\n\r",
-              rank_name(pilot.rk).c_str(), pilot.name1.c_str());
+  con.cprintf("\n\n\n\rGood day, %s %s...the records indicate you're an active pilot.\n\r", rank_name(pilot.rk).c_str(),
+              pilot.name1.c_str());
   con.textcolor(15);
   con.cputs("\n\rWould you like to change a current TOD mission?  (Y/N)\n\n\r");
   if (!yesno(con)) return;

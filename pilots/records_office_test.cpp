@@ -103,11 +103,9 @@ TEST(PilotLookupTest, TheNameFindsItsFileWhateverTheCaseOfEither) {
     const char* typed;
     const char* shown;
   } cases[] = {
-      {"MAREK.PLT", "marek", "Marek"},
-      {"Marek.plt", "MAREK", "MAREK"},
-      {"marek.PLT", "mArEk", "MArEk"},
-      {"ABCDEFGH.PLT", "abcdefgh", "Abcdefgh"},  // the game's eight characters
-      {"007.PLT", "007", "007"},                 // a digit is shown, and found, as typed
+      {"MAREK.PLT", "marek", "Marek"}, {"Marek.plt", "MAREK", "MAREK"},
+      {"marek.PLT", "mArEk", "MArEk"}, {"ABCDEFGH.PLT", "abcdefgh", "Abcdefgh"},  // the game's eight characters
+      {"007.PLT", "007", "007"},  // a digit is shown, and found, as typed
   };
   for (const auto& c : cases) {
     GameDir dir;
@@ -190,8 +188,8 @@ TEST(PilotLookupTest, AFileTooShortForEveryFieldIsRefusedAndLeftAsItIs) {
     EditorRun r = run_editor("short\ny\n1\n1\n7\n");
     EXPECT_TRUE(r.finished) << size;
     EXPECT_EQ(r.ending, Ending::kNoPilot) << size;
-    const std::string expected = " *** SHORT.PLT is too short to be a pilot file (" + std::to_string(size) +
-                                 " bytes). ***";
+    const std::string expected =
+        " *** SHORT.PLT is too short to be a pilot file (" + std::to_string(size) + " bytes). ***";
     EXPECT_EQ(row_text(r.t->screen(), 13), expected) << size;
     EXPECT_EQ(r.t->transcript().find("Good day"), std::string::npos) << size;
     EXPECT_TRUE(same_bytes(before, read_file("SHORT.PLT"))) << size;
@@ -254,10 +252,10 @@ TEST(PilotFileTest, AFailedWriteIsReportedAndNothingAfterItIsWritten) {
     const char* keys;
     testing::Changes written;
   } cases[] = {
-      {0, 2, "marek\ny\n2\n5\n\n7\n", {{0x2E1, 1}, {0x280, 1}}},                                 // a mission
-      {1, 0, "marek\n\n\n7\n", {}},                                                               // the correction
-      {0, 3, "marek\nn\n1\n12\n\n7\n", {{0x011, 6}, {0x00A, 1}, {0x00B, 1}}},                    // an office
-      {0, 1, "marek\nn\n6\ny\n\n7\n", {{0x280, 3}}},                                             // the credit
+      {0, 2, "marek\ny\n2\n5\n\n7\n", {{0x2E1, 1}, {0x280, 1}}},               // a mission
+      {1, 0, "marek\n\n\n7\n", {}},                                            // the correction
+      {0, 3, "marek\nn\n1\n12\n\n7\n", {{0x011, 6}, {0x00A, 1}, {0x00B, 1}}},  // an office
+      {0, 1, "marek\nn\n6\ny\n\n7\n", {{0x280, 3}}},                           // the credit
   };
   for (const auto& c : cases) {
     GameDir dir;

@@ -20,6 +20,7 @@ constexpr std::array<const char*, 12> kTour1 = {
     "\n\r(11) Capture Staff from Cygnus.",     "\n\r(12) Recover Explosive Warhead.\n\n\r ",
 };
 
+// clang-format off
 constexpr std::array<const char*, 12> kTour2 = {
     "\n\r (1) Rescue from Star's End.",       "\n\r (2) Rescue Wookie Slaves.",
     "\n\r (3) Attack Weapons Convoy.",        "\n\r (4) Capture Stolen Freighter.",
@@ -28,7 +29,9 @@ constexpr std::array<const char*, 12> kTour2 = {
     "\n\r (9) Take out Intrepid's Escort.",   "\n\r(10) Destroy the Intrepid.",
     "\n\r(11) Deliver Plans to Princess Leia.", "\n\r(12) Protect Princess Leia.\n\n\r ",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<const char*, 14> kTour3 = {
     "\n\r (1) Guard Weapons Transfer.",    "\n\r (2) Destroy Repair Dock.",
     "\n\r (3) Capture Military Transport.", "\n\r (4) Scramble!",
@@ -38,6 +41,7 @@ constexpr std::array<const char*, 14> kTour3 = {
     "\n\r(11) Defend the Independence.",   "\n\r(12) Begin Death Star Assault.",
     "\n\r(13) Attack Death Star Surface.", "\n\r(14) Death Star Trench Run.\n\n\r ",
 };
+// clang-format on
 
 // Two columns on twelve lines; the "------" slots are missions the game keeps
 // unnamed, and they can be chosen like the others.
@@ -80,8 +84,7 @@ namespace {
 const std::string& tour_entries() {
   static const std::string text = [] {
     std::string t;
-    for (std::size_t i = 0; i < kTours.size(); ++i)
-      t += "\n\r (" + std::to_string(i + 1) + ") " + kTours[i].name + ".";
+    for (std::size_t i = 0; i < kTours.size(); ++i) t += "\n\r (" + std::to_string(i + 1) + ") " + kTours[i].name + ".";
     return t + "\n\r (" + std::to_string(kTours.size() + 1) + ") Exit\n\r                                 >>";
   }();
   return text;

@@ -12,15 +12,15 @@ namespace kestrane::pilots {
 
 /// One Tour of Duty: its mission screen and the fields a mission choice writes.
 struct Tour {
-  int missions;                         ///< missions to choose from, 1 to `missions`
-  const char* heading;                  ///< "AVAILABLE MISSIONS:", in red
-  std::span<const char* const> lines;   ///< the mission lines, in light red
-  const char* prompt;                   ///< the question, with the answer arrow
-  const char* refusal;                  ///< the blinking answer to a number outside 1 to `missions`
-  std::uint8_t curtour;                 ///< `curtour` value of the tour
-  std::uint16_t tourstate;              ///< its `tourstate` byte
-  std::uint16_t tourmission;            ///< its `tourmission` byte
-  const char* name;                     ///< as the tour question lists it: "Tour of Duty 1 - A New Ally"
+  int missions;                        ///< missions to choose from, 1 to `missions`
+  const char* heading;                 ///< "AVAILABLE MISSIONS:", in red
+  std::span<const char* const> lines;  ///< the mission lines, in light red
+  const char* prompt;                  ///< the question, with the answer arrow
+  const char* refusal;                 ///< the blinking answer to a number outside 1 to `missions`
+  std::uint8_t curtour;                ///< `curtour` value of the tour
+  std::uint16_t tourstate;             ///< its `tourstate` byte
+  std::uint16_t tourmission;           ///< its `tourmission` byte
+  const char* name;                    ///< as the tour question lists it: "Tour of Duty 1 - A New Ally"
 };
 
 /// The four Tours of Duty, by tour number minus 1.

@@ -162,6 +162,7 @@ std::vector<Written> mission_screen(int tour, const std::vector<std::string>& mi
 }
 
 TEST(TourMissionsTest, TheMissionScreensCellByCell) {
+  // clang-format off
   const struct {
     int tour;
     std::vector<std::string> missions;
@@ -196,6 +197,7 @@ TEST(TourMissionsTest, TheMissionScreensCellByCell) {
         "(11) 9. Guard Cargo Transfer.     (23) 19. Capture Imperial Corvette.",
         "(12) 10.Grain Snatch.             (24) 20. Defend Ram's Head."}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     GameDir dir;
     write_file("MAREK.PLT", pilot_bytes(0, 3, 16));
@@ -220,6 +222,7 @@ TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain)
     EXPECT_EQ(row_text(s, 23), " (press the ENTER key to continue...)");
   }
   // Three refusals, then mission 2 (byte 1) of the tour.
+  // clang-format off
   const struct {
     int tour;
     const char* rejected;
@@ -235,6 +238,7 @@ TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain)
       {4, "0\n\n25\n\n9999999999\n\n", "You must enter a number between 1 and 24!",
        {{0x2E3, 1}, {0x280, 3}, {0x2F3, 1}, {0x287, 1}, {0x283, 1}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     GameDir dir;
     const Bytes before = pilot_bytes(0, 3, 170 + static_cast<std::uint32_t>(c.tour));

@@ -25,7 +25,8 @@ bool back_up(const Pair& pair, std::string* out) {
     return false;
   };
   std::string in_the_way = files::why_not_found(pair.pristine);
-  if (in_the_way != files::kNoSuchFile) return not_made(files::cannot_line(files::Use::kSave, pair.pristine, in_the_way));
+  if (in_the_way != files::kNoSuchFile)
+    return not_made(files::cannot_line(files::Use::kSave, pair.pristine, in_the_way));
   std::optional<std::string> live = files::find(pair.live);
   if (!live) return not_made(files::cannot_line(files::Use::kRead, pair.live, files::why_not_found(pair.live)));
   files::CopyTrouble trouble;

@@ -1,9 +1,8 @@
 #include "shell/backup.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "testing/game_dir.h"
 

@@ -85,10 +85,11 @@ int run_report(const Options& o) {
 int run_menu(std::FILE* log) {
   Screen screen;
   std::unique_ptr<ConsoleIo> io = open_console_io(screen);
-  if (log) io = with_log(std::move(io), screen, [log](std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), log);
-    std::fflush(log);
-  });
+  if (log)
+    io = with_log(std::move(io), screen, [log](std::string_view text) {
+      std::fwrite(text.data(), 1, text.size(), log);
+      std::fflush(log);
+    });
   Input input(io->keys(), screen, io->display());
   Console con(screen, input);
   bool cut_short = false;

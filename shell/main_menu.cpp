@@ -37,7 +37,8 @@ int run_main_menu(Console& con) {
   for (;;) {
     int picktwo = 0;
     try {
-      picktwo = getchoice(con, [&] { show_main_menu(con); }, 1, 5, ChoiceForm::kMenu);
+      picktwo = getchoice(
+          con, [&] { show_main_menu(con); }, 1, 5, ChoiceForm::kMenu);
     } catch (const InputEnded&) {
       throw InputEnded{true};
     }
@@ -45,9 +46,7 @@ int run_main_menu(Console& con) {
       case 1:
         if (pilots::records_office(con) == pilots::Ending::kFarewell) farewell(con);
         return 0;
-      case 2:
-        ships::workshop(con);
-        break;
+      case 2: ships::workshop(con); break;
       case 3:
         spectrum::spectrum(con);
         con.clrscr();

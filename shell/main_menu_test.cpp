@@ -35,11 +35,20 @@ void expect_main_menu(const Screen& s) {
     int row;
     std::string text, colors;
   } rows[] = {
-      {1, std::string(78, '*'), star_colors()}, {3, title, in('d', title)},     {4, version, in('d', version)},
-      {6, std::string(78, '*'), star_colors()}, {8, author, in('4', author)},   {10, help, in('4', help)},
-      {11, notice, in('f', notice)},            {14, choose, in('3', choose)},  {15, e1, in('3', e1)},
-      {16, e2, in('3', e2)},                    {17, e3, in('3', e3)},          {18, e4, in('3', e4)},
-      {19, e5, in('3', e5)},                    {20, arrow, in('3', arrow)},
+      {1, std::string(78, '*'), star_colors()},
+      {3, title, in('d', title)},
+      {4, version, in('d', version)},
+      {6, std::string(78, '*'), star_colors()},
+      {8, author, in('4', author)},
+      {10, help, in('4', help)},
+      {11, notice, in('f', notice)},
+      {14, choose, in('3', choose)},
+      {15, e1, in('3', e1)},
+      {16, e2, in('3', e2)},
+      {17, e3, in('3', e3)},
+      {18, e4, in('3', e4)},
+      {19, e5, in('3', e5)},
+      {20, arrow, in('3', arrow)},
   };
   for (int y = 1; y <= kRows; ++y) {
     const auto* r = std::find_if(std::begin(rows), std::end(rows), [&](const auto& e) { return e.row == y; });

@@ -114,8 +114,7 @@ class Parser {
           if (!dir) return fail("option requires an argument -- 'C'");
           return apply(Id::kDirectory, dir);
         }
-        default:
-          return fail("invalid option -- '" + std::string(1, letters[k]) + "'");
+        default: return fail("invalid option -- '" + std::string(1, letters[k]) + "'");
       }
     }
     return true;

@@ -1,12 +1,12 @@
 // Every tool's word on a game file it could not use: which file, and why, in one
 // wording across the four tools; and every file as it was.
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "pilots/pilot_fixture.h"
 #include "shell/console/input.h"
@@ -26,9 +26,9 @@ constexpr const char* kMissing =
 
 struct Refusal {
   const char* what;
-  std::function<void()> make;  // the game files, in the current directory
-  const char* answers;         // from the main menu
-  std::string said;            // in the plain log of the session
+  std::function<void()> make;          // the game files, in the current directory
+  const char* answers;                 // from the main menu
+  std::string said;                    // in the plain log of the session
   std::function<void()> lock = [] {};  // modes that keep files from being used, set once their bytes are noted
 };
 
@@ -57,8 +57,8 @@ void design() { write_file("FLEET.KVD", random_bytes(3872, 3)); }
 
 TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
   expect_refusals({
-      {"workshop, no overlay", [] {}, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: no such file." +
-                                                      std::string(kMissing)},
+      {"workshop, no overlay", [] {}, "2\n\n5\n",
+       "\n FLIGHT.OVL cannot be opened for changes: no such file." + std::string(kMissing)},
       {"workshop, a directory", [] { std::filesystem::create_directory("Flight.Ovl"); }, "2\n\n5\n",
        "\n FLIGHT.OVL cannot be opened for changes: it is a directory.\n"},
       {"workshop restore, no pristine copy", overlay, "2\n\n9\n\n5\n",
@@ -84,7 +84,11 @@ TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no such "
        "file." +
            std::string(kMissing)},
-      {"design load, a directory", [] { design(); std::filesystem::create_directory("FLIGHT.OVL"); },
+      {"design load, a directory",
+       [] {
+         design();
+         std::filesystem::create_directory("FLIGHT.OVL");
+       },
        "4\n1\n1\n\n5\n",
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is a "
        "directory.\n"},
@@ -127,8 +131,10 @@ TEST(RefusalsTest, ReadOnlyFilesAndDirectoriesAreSaidToBeSo) {
        "\n The ships could not be returned to standard specifications:\n FLIGHT.OVL cannot be replaced: the "
        "directory is not writable.\n FLIGHT.OVL was not replaced.\n",
        mode(".", 0555)},
-      {"spectrum", palette, "3\n\n5\n", "\n VGA.PAC cannot be opened for changes: permission denied.\n Nothing has "
-       "been changed.\n", mode("VGA.PAC", 0444)},
+      {"spectrum", palette, "3\n\n5\n",
+       "\n VGA.PAC cannot be opened for changes: permission denied.\n Nothing has "
+       "been changed.\n",
+       mode("VGA.PAC", 0444)},
       {"spectrum restore", pristine_palette, "3\n\n5\n\n5\n",
        "\n The colors could not be restored:\n VGA.PAC cannot be replaced: the directory is not writable.\n VGA.PAC "
        "was not replaced.\n",

@@ -103,7 +103,7 @@ TEST(ShortTerminalTest, EveryFrameOfEachDialogueShowsTheRowsThatHoldTheCursor) {
     int last_row;      // the terminal row of the dialogue's last line in its last frame
     const char* last;  // that line
     bool reaches_row_25;
-    int prompt_row;    // the shell's prompt after the finish, just below that line
+    int prompt_row;  // the shell's prompt after the finish, just below that line
   } dialogues[] = {
       {"the main menu", "", 20, "                                 >>", false, 21},
       {"the pilot listing", "1\n", 17, "What is your last name, please?", false, 18},

@@ -79,7 +79,8 @@ DialogueEnd craft_dialogue(Console& con, files::GameFile& fp, const Craft& craft
     const Step& step = craft.steps[i];
     const Standard& s = standard(step.id);
     if (s.number) {
-      int answer = getchoice(con, [&] { write_prompt(con, s, step); }, s.lower, s.upper, ChoiceForm::kDialogue);
+      int answer = getchoice(
+          con, [&] { write_prompt(con, s, step); }, s.lower, s.upper, ChoiceForm::kDialogue);
       if (!out.put(step.at[0], step_byte(s, answer, false))) return DialogueEnd::kFinished;
       if (step.at[1] != 0 && !out.put(step.at[1], step_byte(s, answer, true))) return DialogueEnd::kFinished;
       ++i;

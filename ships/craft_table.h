@@ -15,7 +15,9 @@ inline constexpr std::uint64_t kCraftTableSize = kCraftRecordSize * kCraftRecord
 inline constexpr std::uint64_t kCraftTableEnd = kCraftTableOffset + kCraftTableSize;  // 0x2C800
 
 /// First byte of craft record `r`.
-constexpr std::uint64_t record_base(int r) { return kCraftTableOffset + kCraftRecordSize * static_cast<std::uint64_t>(r); }
+constexpr std::uint64_t record_base(int r) {
+  return kCraftTableOffset + kCraftRecordSize * static_cast<std::uint64_t>(r);
+}
 
 static_assert(kCraftTableSize == 3808 && kCraftTableEnd == 0x2C800);
 

@@ -31,6 +31,8 @@ constexpr Step worded(Step step, int line, const char* text) {
   return step;
 }
 
+// The patch maps keep their layout: one field a line, as the game lays the fields out.
+// clang-format off
 // ---------------------------------------------------------------- X-Wing, record 0
 
 constexpr Patch kXWingFactory[] = {
@@ -427,6 +429,7 @@ const std::array<Craft, 8> kCrafts = {{
      "\n\n\n\r Your Assault Gunboat has been returned to \n\r Cygnus Spaceworks specifications.\n\n\r", kGunboatSteps,
      "\n\n\n\r            Your custom-built Assault Gunboat is ready to fly.\n\n\n\r"},
 }};
+// clang-format on
 
 }  // namespace
 

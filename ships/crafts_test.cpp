@@ -7,8 +7,8 @@
 
 #include "shell/console/input.h"
 #include "ships/craft_dialogue.h"
-#include "ships/workshop.h"
 #include "ships/ships_testing.h"
+#include "ships/workshop.h"
 #include "testing/test_console.h"
 
 namespace kestrane::ships {
@@ -23,11 +23,11 @@ using kestrane::testing::same_bytes;
 using kestrane::testing::TestConsole;
 using kestrane::testing::with_changes;
 using kestrane::testing::write_file;
-using testing::count;
-using testing::in;
 using testing::Bytes;
 using testing::changes_of;
+using testing::count;
 using testing::factory_writes;
+using testing::in;
 using testing::kFixtureSize;
 using testing::operator+;
 using testing::WriteLog;
@@ -36,7 +36,7 @@ using testing::Writes;
 // One craft dialogue on FLIGHT.OVL opened for it, as the workshop hands it over.
 struct Visit {
   DialogueEnd end = DialogueEnd::kFinished;
-  bool waiting = false;    // the keys ran out at a prompt
+  bool waiting = false;  // the keys ran out at a prompt
   bool all_read = false;
   bool open_after = false;
   Writes writes;
@@ -146,6 +146,7 @@ struct Dialogue {
   const char* completion;
 };
 
+// clang-format off
 const Dialogue kEveryGroupYes[] = {
     {1, "y\n2\n1\n4\ny\n2\n0\ny\n10\n9\n0\n1\n7\ny\n2\n6\n0\n",
      Writes{{0x2B96E, 0x14}, {0x2B982, 0x18}, {0x2B9B1, 0x04}, {0x2B9B9, 0x04}, {0x2B985, 0x06}, {0x2B987, 0x07},
@@ -227,6 +228,7 @@ const Dialogue kEveryGroupYes[] = {
             {0x2BE8F, 0x10}, {0x2BE90, 0x27}, {0x2BE89, 0x4C}, {0x2BE8A, 0x1D}, {0x2BE8B, 0x00}, {0x2BE8C, 0x00}},
      "            Your custom-built Assault Gunboat is ready to fly."},
 };
+// clang-format on
 
 void expect_completed(const Visit& v, const char* completion) {
   EXPECT_FALSE(v.waiting) << "the dialogue asked more than the answers given";
@@ -258,10 +260,13 @@ std::vector<std::string> figure_lines(const Figures& f) {
     lines.push_back(std::string(" Enter the desired Acceleration Rate: (1-16 normal is ") + f.acceleration + ")  >>>");
   if (has(f.ktu)) lines.push_back(std::string(" 6=350,  7=400,  8=450, 9=500 (") + f.ktu + " is normal)\n");
   lines.push_back(std::string(" 5=120 MGLT,  6=144 MGLT,  (") + f.speed + " MGLT is normal)\n");
-  if (has(f.roll)) lines.push_back(std::string(" Enter the desired rate of roll: (1-6; normal is ") + f.roll + ")  >>>");
-  if (has(f.pitch)) lines.push_back(std::string(" Enter the desired rate of pitch: (1-7; normal is ") + f.pitch + ")  >>>");
+  if (has(f.roll))
+    lines.push_back(std::string(" Enter the desired rate of roll: (1-6; normal is ") + f.roll + ")  >>>");
+  if (has(f.pitch))
+    lines.push_back(std::string(" Enter the desired rate of pitch: (1-7; normal is ") + f.pitch + ")  >>>");
   lines.push_back(std::string(" 5=75 RU,  6=100 RU,  (") + f.armour + " RU is normal)\n");
-  for (int i = 0; i < 2; ++i) lines.push_back(std::string(" 5=200 SBD,  6=300 SBD,  (") + f.shield + " SBD is normal)\n");
+  for (int i = 0; i < 2; ++i)
+    lines.push_back(std::string(" 5=200 SBD,  6=300 SBD,  (") + f.shield + " SBD is normal)\n");
   return lines;
 }
 
@@ -331,6 +336,7 @@ struct Departure {
   std::vector<std::string> shown;  // texts that follow one another in the dialogue
 };
 
+// clang-format off
 const Departure kDepartures[] = {
     {"Y-Wing, ion cannon yes, lasers no: the colour is overwritten, 0x2BA53 keeps its byte", 2,
      "y\n2\ny\nn\n1\n0\nn\nn\nn\n",
@@ -407,6 +413,7 @@ const Departure kDepartures[] = {
       " 5=200 SBD,  6=300 SBD,  (0 SBD is normal)\n", " Enter the Rear shield strength desired: (0-6)\n",
       " 5=200 SBD,  6=300 SBD,  (0 SBD is normal)\n"}},
 };
+// clang-format on
 
 TEST(CraftsTest, DeparturesAndDeclinedStepsWriteOnlyWhatTheirPatchMapsName) {
   for (const Departure& d : kDepartures) {
@@ -511,7 +518,8 @@ TEST(CraftsTest, EachKindOfStepAcceptsBothLimitsAndAsksTheWholePromptAgainOneBey
   for (const Limit& l : kLimits) {
     for (bool low : {true, false}) {
       int accepted = low ? l.lower : l.upper, rejected = low ? l.lower - 1 : l.upper + 1;
-      SCOPED_TRACE(std::string(l.step) + (low ? ": the lower limit " : ": the upper limit ") + std::to_string(accepted));
+      SCOPED_TRACE(std::string(l.step) + (low ? ": the lower limit " : ": the upper limit ") +
+                   std::to_string(accepted));
       GameDir dir;
       std::string answer = std::to_string(rejected) + "\n" + std::to_string(accepted) + "\n";
       Visit v = run_craft(1, "n\n" + l.keys(answer) + "\n", 400);

@@ -21,7 +21,7 @@ constexpr const char* kOverlay = "flight.ovl";
 /// How a yes/no step of the weapons fits the guns, as the report names the fit.
 struct Fit {
   StepId id;
-  const char* laser;   ///< the laser colour step's value where the fit wrote the gun type
+  const char* laser;  ///< the laser colour step's value where the fit wrote the gun type
   const char* cannons;
 };
 constexpr Fit kFits[] = {

@@ -3,11 +3,11 @@
 
 #include "ships/ship_report.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 
@@ -132,12 +132,11 @@ TEST(ShipReportTest, AtTheFactorysValuesNothingIsMarked) {
   for (int entry = 1; entry <= 8; ++entry) run_dialogue(entry, "y\n\n");
   const std::string report = report_text();
   EXPECT_EQ(section_of(report, "X-Wing"),
-            (std::vector<std::string>{"  laser colour: 1 (Orange)", "  first launcher type: 1 (Proton Torpedo)",
-                                      "  first launcher load: 3", "  second launcher type: none",
-                                      "  second launcher load: none", "  acceleration: 12",
-                                      "  engine output: 5 (300 KTU)", "  top speed: 3 (100 MGLT)", "  roll rate: 3",
-                                      "  pitch rate: 2", "  hull armour: 2 (20 RU)", "  front shield: 1 (50 SBD)",
-                                      "  rear shield: 1 (50 SBD)"}));
+            (std::vector<std::string>{
+                "  laser colour: 1 (Orange)", "  first launcher type: 1 (Proton Torpedo)", "  first launcher load: 3",
+                "  second launcher type: none", "  second launcher load: none", "  acceleration: 12",
+                "  engine output: 5 (300 KTU)", "  top speed: 3 (100 MGLT)", "  roll rate: 3", "  pitch rate: 2",
+                "  hull armour: 2 (20 RU)", "  front shield: 1 (50 SBD)", "  rear shield: 1 (50 SBD)"}));
   EXPECT_EQ(section_of(report, "TIE Fighter"),
             (std::vector<std::string>{"  laser colour: 2 (Green)", "  first launcher type: none",
                                       "  first launcher load: none", "  second launcher type: none",
@@ -151,7 +150,8 @@ TEST(ShipReportTest, AtTheFactorysValuesNothingIsMarked) {
                                       "  hull armour: 0xB8 0x0B (factory value)", "  front shield: 3 (100 SBD)",
                                       "  rear shield: 3 (100 SBD)", "  cannons: two lasers and two ion cannon"}));
   for (const Craft& craft : crafts())
-    for (const std::string& line : section_of(report, craft.name)) EXPECT_EQ(line[0], ' ') << craft.name << ": " << line;
+    for (const std::string& line : section_of(report, craft.name))
+      EXPECT_EQ(line[0], ' ') << craft.name << ": " << line;
 }
 
 // Bytes that no answer writes read as themselves, marked; the overlay's craft names

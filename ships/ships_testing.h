@@ -45,6 +45,7 @@ inline Writes operator+(Writes a, const Writes& b) {
 
 /// The factory list of ship menu entry `entry` (1-8): each write, in the order it is made.
 inline const Writes& factory_writes(int entry) {
+  // clang-format off
   static const Writes lists[] = {
       Writes{{0x2B96E, 0x12}, {0x2B982, 0x18}, {0x2B9B1, 0x03}, {0x2B9B9, 0x03}, {0x2B955, 0x0C}, {0x2B947, 0x2C},
              {0x2B948, 0x01}, {0x2B953, 0xE1}, {0x2B954, 0x00}, {0x2B95E, 0x2C}, {0x2B960, 0x0F}, {0x2B94F, 0x34},
@@ -91,6 +92,7 @@ inline const Writes& factory_writes(int entry) {
           Writes{{0x2BEAF, 0x16}, {0x2BEB6, 0x01}, {0x2BEB7, 0x03}, {0x2BEBA, 0x02}, {0x2BEBB, 0x02}, {0x2BEBE, 0x00},
                  {0x2BEBF, 0x01}},
   };
+  // clang-format on
   return lists[entry - 1];
 }
 

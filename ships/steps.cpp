@@ -10,10 +10,12 @@ namespace kestrane::ships {
 namespace {
 
 constexpr Piece kWeaponsText[] = {{-1, " Change Weapons Configuration? (Y/N)  >>>"}};
+// clang-format off
 constexpr Piece kLaserColourText[] = {
     {-1, "\n\r Enter the color of Laser desired: (1-2)"}, {-1, "\n\r 1="}, {12, "Orange"}, {14, "   2="},
     {2, "Green"}, {14, "\n     >>>"},
 };
+// clang-format on
 constexpr Piece kIonConversionText[] = {{-1, "Convert lasers to Ion Cannon (total of 4 Ion Cannnon)? (Y/N)  >>>"}};
 constexpr Piece kLaserConversionText[] = {{-1, "Convert Ion Cannon to lasers (total of 4 lasers)? (Y/N)  >>>"}};
 constexpr Piece kFirstLauncherText[] = {{-1, "\n\r Add a first missile launcher? (Y/N)  >>>"}};
@@ -64,10 +66,12 @@ constexpr Piece kRearShieldText[] = {
 constexpr const char* kLaserMeanings[] = {"", "Orange", "Green"};
 constexpr const char* kLauncherMeanings[] = {"", "Proton Torpedo", "Concussion Missile"};
 constexpr const char* kEngineMeanings[] = {"", "100", "150", "200", "250", "300", "350", "400", "450", "500"};
-constexpr const char* kSpeedMeanings[] = {"70 MGLT", "80 MGLT", "90 MGLT", "100 MGLT", "110 MGLT", "120 MGLT", "144 MGLT"};
+constexpr const char* kSpeedMeanings[] = {"70 MGLT",  "80 MGLT",  "90 MGLT", "100 MGLT",
+                                          "110 MGLT", "120 MGLT", "144 MGLT"};
 constexpr const char* kArmourMeanings[] = {"0 RU", "15 RU", "20 RU", "40 RU", "50 RU", "75 RU", "100 RU"};
 constexpr const char* kShieldMeanings[] = {"NONE", "50 SBD", "75 SBD", "100 SBD", "150 SBD", "200 SBD", "300 SBD"};
 
+// clang-format off
 constexpr Standard kStandard[] = {
     {StepId::kWeapons, false, true, 14, kWeaponsText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
     {StepId::kLaserColour, true, false, -1, kLaserColourText, 1, 2, Table::kLaser, false, nullptr, "laser colour", kLaserMeanings, ""},
@@ -92,6 +96,7 @@ constexpr Standard kStandard[] = {
     {StepId::kFrontShield, true, false, -1, kFrontShieldText, 0, 6, Table::kShield, true, nullptr, "front shield", kShieldMeanings, ""},
     {StepId::kRearShield, true, false, -1, kRearShieldText, 0, 6, Table::kShield, true, nullptr, "rear shield", kShieldMeanings, ""},
 };
+// clang-format on
 
 // One row per step id, in the order of the ids; the completion has none.
 constexpr bool rows_in_order() {

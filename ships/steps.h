@@ -33,9 +33,9 @@ struct Standard {
   Table table;  ///< the entry written for the answer
   bool pair;    ///< the table's high-byte twin goes to the step's second offset
   const char* after_yes;
-  const char* name;                        ///< the step as the report names it
-  std::span<const char* const> meanings;   ///< by answer, what the option texts say it is; empty where they say nothing
-  const char* unit;                        ///< added to a meaning that the option texts give bare
+  const char* name;                       ///< the step as the report names it
+  std::span<const char* const> meanings;  ///< by answer, what the option texts say it is; empty where they say nothing
+  const char* unit;                       ///< added to a meaning that the option texts give bare
 };
 
 /// The standard row of step `id` (not the completion).

@@ -47,8 +47,7 @@ bool open_overlay(Console& con, files::GameFile& fp) {
   if (*size < kCraftTableEnd) {
     fp.close(nullptr);
     trouble(con, "\n\r " + *name + " is too short to hold the ship specifications (" + std::to_string(*size) +
-                     " bytes,\n\r the table ends at " + std::to_string(kCraftTableEnd) +
-                     "). Nothing was changed.\n\r");
+                     " bytes,\n\r the table ends at " + std::to_string(kCraftTableEnd) + "). Nothing was changed.\n\r");
     return false;
   }
   return true;
@@ -105,7 +104,8 @@ void workshop(Console& con) {
   if (!open_overlay(con, fp)) return;
   intro(con);
   for (;;) {
-    int pickone = getchoice(con, [&] { ship_menu(con); }, 1, 10, ChoiceForm::kMenu);
+    int pickone = getchoice(
+        con, [&] { ship_menu(con); }, 1, 10, ChoiceForm::kMenu);
     if (pickone <= 8) {
       if (craft_dialogue(con, fp, crafts()[static_cast<std::size_t>(pickone - 1)]) == DialogueEnd::kRestored) continue;
       return;

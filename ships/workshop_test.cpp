@@ -3,6 +3,7 @@
 
 #include "ships/workshop.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-
-#include <gtest/gtest.h>
 
 #include "shell/console/input.h"
 #include "shell/main_menu.h"
@@ -31,12 +30,12 @@ using kestrane::testing::same_bytes;
 using kestrane::testing::TestConsole;
 using kestrane::testing::with_changes;
 using kestrane::testing::write_file;
-using testing::count;
-using testing::in;
 using testing::Bytes;
 using testing::changes_of;
+using testing::count;
 using testing::descriptors_on;
 using testing::factory_writes;
+using testing::in;
 using testing::kFixtureSize;
 using testing::operator+;
 using testing::WriteLog;
@@ -91,9 +90,15 @@ Row plain(int y, char color, const std::string& text) { return {y, text, in(colo
 const std::string kPause = " (press the ENTER key to continue...)";
 
 void expect_ship_menu(const Screen& s) {
-  const char* entries[] = {" (1)  X-Wing.", " (2)  Y-Wing.", " (3)  A-Wing.", " (4)  TIE Fighter.",
-                           " (5)  TIE Interceptor.", " (6)  TIE Bomber.", " (7)  Advanced TIE.",
-                           " (8)  Assault Gunboat.", " (9)  Return ALL ships to standard specifications.",
+  const char* entries[] = {" (1)  X-Wing.",
+                           " (2)  Y-Wing.",
+                           " (3)  A-Wing.",
+                           " (4)  TIE Fighter.",
+                           " (5)  TIE Interceptor.",
+                           " (6)  TIE Bomber.",
+                           " (7)  Advanced TIE.",
+                           " (8)  Assault Gunboat.",
+                           " (9)  Return ALL ships to standard specifications.",
                            " (10) Exit the Cygnus Secret Flight Test Facility."};
   std::vector<Row> rows = {plain(2, 'c', " Excuse me, but which ship in the hangar should we modify?"),
                            plain(5, '9', " Please choose a number:"), plain(17, '9', pad(53) + ">>>")};
@@ -108,11 +113,11 @@ TEST(WorkshopTest, TheIntroCellByCell) {
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 1));
   Outcome r = run_workshop("");
   EXPECT_TRUE(r.waiting) << "waits at the Enter pause";
-  expect_rows(r.screen, {plain(6, '9', pad(20) + "Cygnus Secret Flight Test Facility"),
-                         plain(8, '4', pad(17) + "Tavrin, Head Engineer"),
-                         plain(14, 'f', "   Good day, sir...it looks like you're ready for changes to your ship!"),
-                         plain(15, 'f', pad(11) + "Our engineers are ready to take your specifications."),
-                         plain(23, '7', kPause)});
+  expect_rows(
+      r.screen,
+      {plain(6, '9', pad(20) + "Cygnus Secret Flight Test Facility"), plain(8, '4', pad(17) + "Tavrin, Head Engineer"),
+       plain(14, 'f', "   Good day, sir...it looks like you're ready for changes to your ship!"),
+       plain(15, 'f', pad(11) + "Our engineers are ready to take your specifications."), plain(23, '7', kPause)});
 }
 
 TEST(WorkshopTest, TheShipMenuCellByCell) {
@@ -133,7 +138,8 @@ TEST(WorkshopTest, AnswersOutsideTheShipMenuPauseAndShowTheMenuAgainWithoutTheIn
   for (const char* answer : {"0", "11", "ten"})
     EXPECT_NE(r.log.find(std::string(">>>") + answer + "\nOutside of limits!  Enter again.\n\n" + kPause),
               std::string::npos)
-        << answer << "\n" << r.log;
+        << answer << "\n"
+        << r.log;
   EXPECT_EQ(count(r.log, "Good day, sir"), 1);
   EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 4);
   expect_ship_menu(r.screen);
@@ -222,8 +228,8 @@ TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
   EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.OVL")));
   EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.ORI")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
-  expect_rows(r.screen, {plain(2, '9', " All spacecraft have been returned to standard specifications."),
-                         plain(8, '9', kPause)});
+  expect_rows(r.screen,
+              {plain(2, '9', " All spacecraft have been returned to standard specifications."), plain(8, '9', kPause)});
   EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
 }
 
@@ -291,6 +297,7 @@ void expect_refused(const std::vector<std::string>& message) {
 }
 
 TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
+  // clang-format off
   const struct {
     const char* what;
     std::function<void()> make;
@@ -308,6 +315,7 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
        {" FLIGHT.OVL is too short to hold the ship specifications (182271 bytes,",
         " the table ends at 182272). Nothing was changed."}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GameDir dir;
@@ -343,9 +351,9 @@ TEST(WorkshopTest, AFailedWriteIsReportedInsteadOfReadyToFlyAndEndsTheVisit) {
   EXPECT_EQ(r.writes, done);
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(done)), read_file("FLIGHT.OVL")));
   EXPECT_EQ(r.log.find("ready to fly"), std::string::npos);
-  expect_rows(r.screen, {plain(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
-                         plain(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."),
-                         plain(6, 'e', kPause)});
+  expect_rows(r.screen,
+              {plain(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
+               plain(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."), plain(6, 'e', kPause)});
   EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
 }
 
@@ -373,9 +381,9 @@ TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
   EXPECT_EQ(r.writes, factory_writes(1));
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(factory_writes(1))), read_file("FLIGHT.OVL")))
       << "the bytes were written";
-  expect_rows(r.screen, {plain(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
-                         plain(3, 'c', " The ships restored in this visit may be only partly changed."),
-                         plain(6, '9', kPause)});
+  expect_rows(r.screen,
+              {plain(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
+               plain(3, 'c', " The ships restored in this visit may be only partly changed."), plain(6, '9', kPause)});
   EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
 }
 

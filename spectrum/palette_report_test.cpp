@@ -3,10 +3,10 @@
 
 #include "spectrum/palette_report.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cctype>
-#include <gtest/gtest.h>
 #include <sstream>
 
 #include "spectrum/palette_tables.h"
@@ -44,8 +44,8 @@ std::vector<std::string> report_lines(bool all_colours = false) {
 
 const char* kRanges[] = {"Empire lasers", "Rebel lasers and concussion missiles", "ion cannon and proton torpedoes"};
 const char* kColours[] = {"Green", "Orange", "Blue", "Red", "Yellow", "Dark Blue", "White", "Purple", "Black"};
-const char* kSpaces[] = {"Blue Nebula", "Red Gas Cloud", "Gray Dust Cloud", "Black Hole", "Antimatter Zone",
-                         "Normal Space"};
+const char* kSpaces[] = {"Blue Nebula", "Red Gas Cloud",   "Gray Dust Cloud",
+                         "Black Hole",  "Antimatter Zone", "Normal Space"};
 
 // Each of the nine colours chosen for each weapon range, and each environment, reads
 // back by its name, marked unless it is what the menu calls normal.
@@ -73,7 +73,8 @@ TEST(PaletteReportTest, EveryColourAndEnvironmentChosenReadsBackByItsName) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "vga.pac");
     EXPECT_EQ(lines[4], std::string(e == 5 ? " " : "*") + " space: " + kSpaces[e]);
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(lines[static_cast<std::size_t>(r + 1)], std::string("* ") + kRanges[r] + ": custom");
+    for (int r = 0; r < 3; ++r)
+      EXPECT_EQ(lines[static_cast<std::size_t>(r + 1)], std::string("* ") + kRanges[r] + ": custom");
   }
 }
 

@@ -13,8 +13,8 @@ using u8 = std::uint8_t;
 /// The nine weapon colours of the colour menus, indexed by menu number minus one.
 enum Colour { kGreen, kOrange, kBlue, kRed, kYellow, kDarkBlue, kWhite, kPurple, kBlack };
 /// Their names, as the colour menus list them.
-inline constexpr std::array<const char*, 9> colour_names = {"Green", "Orange",    "Blue",  "Red",   "Yellow",
-                                                            "Dark Blue", "White", "Purple", "Black"};
+inline constexpr std::array<const char*, 9> colour_names = {"Green",     "Orange", "Blue",   "Red",  "Yellow",
+                                                            "Dark Blue", "White",  "Purple", "Black"};
 
 // Table N holds byte N-1 of every colour's run of six shades: shade s is the entries
 // of tables 3s-2, 3s-1 and 3s (red, green, blue).

@@ -130,26 +130,26 @@ void spectrum(Console& con) {
 
   show_welcome(con);
   paused(con);
-  int vis = getchoice(con, [&] { show_tool_menu(con); }, 1, 6, ChoiceForm::kMenu);
+  int vis = getchoice(
+      con, [&] { show_tool_menu(con); }, 1, 6, ChoiceForm::kMenu);
   switch (vis) {
     case kEmpire:
     case kRebel:
     case kIonCannon: {
       int range = vis - kEmpire;
-      int manydet = getchoice(con, [&] { show_colour_menu(con, range); }, 1, 9, ChoiceForm::kMenu);
+      int manydet = getchoice(
+          con, [&] { show_colour_menu(con, range); }, 1, 9, ChoiceForm::kMenu);
       change(con, file, weapon_patch(range, manydet - 1));
       break;
     }
     case kEnvironment: {
-      int pickone = getchoice(con, [&] { show_environment_menu(con); }, 1, 6, ChoiceForm::kMenu);
+      int pickone = getchoice(
+          con, [&] { show_environment_menu(con); }, 1, 6, ChoiceForm::kMenu);
       change(con, file, environment_patch(pickone - 1));
       break;
     }
-    case kRestore:
-      restore(con, file);
-      break;
-    default:
-      break;
+    case kRestore: restore(con, file); break;
+    default: break;
   }
 }
 

@@ -17,13 +17,12 @@
 namespace kestrane::spectrum {
 namespace {
 
-using testing::in;
-using testing::WriteLog;
-using testing::changes_of;
 using testing::Bytes;
 using testing::Changes;
+using testing::changes_of;
 using testing::dir_listing;
 using testing::GameDir;
+using testing::in;
 using testing::random_bytes;
 using testing::read_file;
 using testing::row_colors;
@@ -33,9 +32,9 @@ using testing::screen_text;
 using testing::TestConsole;
 using testing::with_changes;
 using testing::write_file;
+using testing::WriteLog;
 
 const std::string kPause = " (press the ENTER key to continue...)";
-
 
 // A game directory with a random VGA.PAC of a full palette's size and a different VGA.ORI.
 struct Palette {

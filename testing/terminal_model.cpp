@@ -148,7 +148,10 @@ const char* TerminalModel::csi(std::string_view params, char final) {
   if ((final == 'C' || final == 'D') && !column_known_) return kColumnUnknown;
   if (final == 'H' || final == 'G') column_known_ = true;
   switch (final) {
-    case 'H': y_ = std::min(n(0), rows_); x_ = std::min(n(1), kColumns); return p.size() <= 2 ? nullptr : kUnknown;
+    case 'H':
+      y_ = std::min(n(0), rows_);
+      x_ = std::min(n(1), kColumns);
+      return p.size() <= 2 ? nullptr : kUnknown;
     case 'G': x_ = std::min(n(0), kColumns); return one ? nullptr : kUnknown;
     case 'A': y_ = std::max(1, y_ - n(0)); return one ? nullptr : kUnknown;
     case 'B': y_ = std::min(rows_, y_ + n(0)); return one ? nullptr : kUnknown;
@@ -160,16 +163,21 @@ const char* TerminalModel::csi(std::string_view params, char final) {
       return nullptr;
     case 'm':
       for (int v : p) {
-        if (v == 0) fg_ = 39, bg_ = 49, blink_ = false;
-        else if (v == 5) blink_ = true;
-        else if (v == 25) blink_ = false;
-        else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) fg_ = v;
-        else if (v == 40) bg_ = 40;
-        else return kUnknown;
+        if (v == 0)
+          fg_ = 39, bg_ = 49, blink_ = false;
+        else if (v == 5)
+          blink_ = true;
+        else if (v == 25)
+          blink_ = false;
+        else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
+          fg_ = v;
+        else if (v == 40)
+          bg_ = 40;
+        else
+          return kUnknown;
       }
       return nullptr;
-    default:
-      return kUnknown;
+    default: return kUnknown;
   }
 }
 

@@ -1,8 +1,8 @@
 // The command line of the built program: the options and their usage errors, the
 // report read-only by construction, the pristine copies, and the session's log.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,7 +165,8 @@ TEST(CommandLineEndToEnd, TheReportChangesNothingAndReadsBackTheAnswers) {
   std::string sections;
   std::istringstream lines(report.out);
   for (std::string line; std::getline(lines, line);)
-    if (line == "FLIGHT.OVL" || line == "VGA.PAC" || line.ends_with(".PLT") || line == "designs") sections += line + ";";
+    if (line == "FLIGHT.OVL" || line == "VGA.PAC" || line.ends_with(".PLT") || line == "designs")
+      sections += line + ";";
   EXPECT_EQ(sections, "FLIGHT.OVL;VGA.PAC;MAREK.PLT;VOSS.PLT;designs;");
   for (const char* fact : {"\n* laser colour: 2 (Green)\n", "\n  first launcher type: 1 (Proton Torpedo)\n",
                            "\n* first launcher load: 4\n", "\n* Empire lasers: Black\n", "\n  status: captured\n",

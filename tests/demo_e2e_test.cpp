@@ -18,8 +18,8 @@ TEST(DemoDirectory, HoldsStandInsOfTheGamesSizesAndLayout) {
   const struct {
     const char* name;
     std::uintmax_t size;
-  } expected[] = {{"DRAYNE.PLT", 1706}, {"FLEET.KVD", 3872},  {"FLIGHT.ORI", 0x2C800}, {"FLIGHT.OVL", 0x2C800},
-                  {"MAREK.PLT", 1706},  {"VGA.ORI", 768},     {"VGA.PAC", 768},        {"VOSS.PLT", 1706}};
+  } expected[] = {{"DRAYNE.PLT", 1706}, {"FLEET.KVD", 3872}, {"FLIGHT.ORI", 0x2C800}, {"FLIGHT.OVL", 0x2C800},
+                  {"MAREK.PLT", 1706},  {"VGA.ORI", 768},    {"VGA.PAC", 768},        {"VOSS.PLT", 1706}};
   std::vector<std::string> names;
   for (const auto& e : expected) {
     names.push_back(e.name);

@@ -2,13 +2,12 @@
 // exit code 0, its files closed, and the game files holding every answer accepted so
 // far and nothing else.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "shell/console/console.h"
 #include "shell/main_menu.h"

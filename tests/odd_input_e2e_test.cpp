@@ -2,14 +2,13 @@
 // sends as escape sequences, non-ASCII characters, and a terminal resized mid-dialogue.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "tests/tmux_session.h"
 #include "tests/tool_sessions.h"
@@ -74,7 +73,7 @@ TEST(OddInputEndToEnd, SpecialKeysAtEachKindOfPromptAreDroppedAndTheAnswerStillC
     std::vector<std::string> before;  // lines that lead to it
     const char* shown;                // on the screen there
     const char* answer;
-    const char* next;                 // on the screen once the answer is taken
+    const char* next;  // on the screen once the answer is taken
   } prompts[] = {
       {"the main menu", {}, "(5) Exit.", "2", "(press the ENTER key to continue...)"},
       {"a pause", {"2"}, "(press the ENTER key to continue...)", "", "(10) Exit the Cygnus"},

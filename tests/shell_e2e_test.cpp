@@ -250,16 +250,14 @@ TEST(ShellEndToEnd, AnInputCutShortInsideAToolIsSaidOnStandardError) {
     const char* answers;  // as printf takes them
     bool cut_short;
   } cases[] = {
-      {"", false},              // at the main menu
-      {"5\\n", false},          // Exit
-      {"0\\n", false},          // at the main menu's own pause after a refusal
-      {"0\\n\\n", false},
-      {"1\\nnobody\\n", false},  // no such pilot: the records office ends the run itself
-      {"1\\n", true},           // at the last name
-      {"2\\n", true},           // at the workshop's word on the missing overlay
-      {"3\\n", true},
-      {"4\\n", true},           // at the design library's options
-      {"4\\n3\\n", false},      // back at the main menu
+      {"", false},                                    // at the main menu
+      {"5\\n", false},                                // Exit
+      {"0\\n", false},                                // at the main menu's own pause after a refusal
+      {"0\\n\\n", false},  {"1\\nnobody\\n", false},  // no such pilot: the records office ends the run itself
+      {"1\\n", true},                                 // at the last name
+      {"2\\n", true},                                 // at the workshop's word on the missing overlay
+      {"3\\n", true},      {"4\\n", true},            // at the design library's options
+      {"4\\n3\\n", false},                            // back at the main menu
   };
   for (const auto& c : cases) {
     GameDir dir;

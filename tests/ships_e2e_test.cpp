@@ -30,9 +30,15 @@ TEST(ShipsEndToEnd, TheShipMenuInARealTerminal) {
   EXPECT_EQ(tmux.row_text(2), heading);
   EXPECT_EQ(tmux.row_colors(2), in('c', heading));
   EXPECT_EQ(tmux.row_text(5), " Please choose a number:");
-  const char* entries[] = {" (1)  X-Wing.", " (2)  Y-Wing.", " (3)  A-Wing.", " (4)  TIE Fighter.",
-                           " (5)  TIE Interceptor.", " (6)  TIE Bomber.", " (7)  Advanced TIE.",
-                           " (8)  Assault Gunboat.", " (9)  Return ALL ships to standard specifications.",
+  const char* entries[] = {" (1)  X-Wing.",
+                           " (2)  Y-Wing.",
+                           " (3)  A-Wing.",
+                           " (4)  TIE Fighter.",
+                           " (5)  TIE Interceptor.",
+                           " (6)  TIE Bomber.",
+                           " (7)  Advanced TIE.",
+                           " (8)  Assault Gunboat.",
+                           " (9)  Return ALL ships to standard specifications.",
                            " (10) Exit the Cygnus Secret Flight Test Facility."};
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(tmux.row_text(6 + i), entries[i]);

@@ -2,9 +2,9 @@
 // terminal comes back as it was found, and the game files hold every answer accepted
 // before the signal and nothing else.
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "tests/tmux_session.h"
 #include "tests/tool_sessions.h"

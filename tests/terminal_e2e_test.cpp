@@ -1,9 +1,8 @@
 // The terminal face in a real 80x25 terminal: screen after screen of a dialogue, the
 // pane shows what the screen model holds, every row's text and colours.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -83,7 +82,8 @@ TEST(TerminalEndToEnd, EveryScreenOfADialogueIsShownAsTheScreenModelHoldsIt) {
     for (int i = 0; i < 150 && (shown = pane_text(tmux)) != want; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_EQ(shown, want) << step.what;
-    for (int y = 1; y <= kRows; ++y) EXPECT_EQ(tmux.row_colors(y), row_colors(expected, y)) << step.what << ", row " << y;
+    for (int y = 1; y <= kRows; ++y)
+      EXPECT_EQ(tmux.row_colors(y), row_colors(expected, y)) << step.what << ", row " << y;
   }
   tmux.line("5");
   EXPECT_TRUE(tmux.wait_for("EXIT=0"));
@@ -122,10 +122,14 @@ TEST(TerminalEndToEnd, RandomFramesPlayedIntoARealTerminalShowTheScreen) {
     std::string t;
     for (int i = r.pick(1, 25); i > 0; --i) {
       int kind = r.pick(0, 9);
-      if (kind < 6) t.push_back("abcXYZ019>=.*"[r.pick(0, 12)]);
-      else if (kind < 8) t.push_back(' ');
-      else if (kind == 8) t.push_back(static_cast<char>(r.pick(0xB0, 0xDF)));  // lines and blocks
-      else t += "\n\r";
+      if (kind < 6)
+        t.push_back("abcXYZ019>=.*"[r.pick(0, 12)]);
+      else if (kind < 8)
+        t.push_back(' ');
+      else if (kind == 8)
+        t.push_back(static_cast<char>(r.pick(0xB0, 0xDF)));  // lines and blocks
+      else
+        t += "\n\r";
     }
     return t;
   });
@@ -149,7 +153,8 @@ TEST(TerminalEndToEnd, RandomFramesPlayedIntoARealTerminalShowTheScreen) {
       for (int i = 0; i < 150 && (shown = pane_text(tmux)) != want; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
       ASSERT_EQ(shown, want) << "frame " << frame;
-      for (int y = 1; y <= kRows; ++y) EXPECT_EQ(tmux.row_colors(y), row_colors(s, y)) << "frame " << frame << ", row " << y;
+      for (int y = 1; y <= kRows; ++y)
+        EXPECT_EQ(tmux.row_colors(y), row_colors(s, y)) << "frame " << frame << ", row " << y;
     }
     tmux.type("\x03");
   }

@@ -171,8 +171,8 @@ std::string TmuxSession::run_guarded(const std::string& command) {
   // itself after a program killed by a signal and hide a failure to restore them.
   // The modes are noted beside the server's socket, not in the game directory.
   const std::string before = socket_dir_ + "/tty.before", after = socket_dir_ + "/tty.after";
-  line("sh -c \"trap 'stty -g > " + after + "; echo EXIT=130; exit 130' INT; stty -g > " + before + "; " +
-       command + "; echo EXIT=\\$?; stty -g > " + after + "\"");
+  line("sh -c \"trap 'stty -g > " + after + "; echo EXIT=130; exit 130' INT; stty -g > " + before + "; " + command +
+       "; echo EXIT=\\$?; stty -g > " + after + "\"");
   return "cmp " + before + " " + after + " && echo TTY-SAME";
 }
 

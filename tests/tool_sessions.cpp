@@ -41,24 +41,23 @@ class NotingKeys : public KeySource {
 const std::vector<ToolSession>& tool_sessions() {
   static const std::vector<ToolSession> sessions = {
       {"the ship workshop",
-       {"2", "",                           // the main menu, the intro's pause
-        "11",                              // the ship menu, out of its limits
-        "1", "y", "",                      // a factory restore and its pause
-        "1", "n", "y", "2", "1", "4", "y", "2", "0", "y", "10", "9", "0", "1", "7", "y", "2", "6", "0", "",
-        "2", "", "9", "",                  // restore-all from FLIGHT.ORI
-        "2", "", "10", "5"},
+       {"2",  "",       // the main menu, the intro's pause
+        "11",           // the ship menu, out of its limits
+        "1",  "y", "",  // a factory restore and its pause
+        "1",  "n", "y",  "2", "1", "4", "y", "2", "0", "y", "10", "9",
+        "0",  "1", "7",  "y", "2", "6", "0", "",  "2", "",  "9",  "",  // restore-all from FLIGHT.ORI
+        "2",  "",  "10", "5"},
        {"FLIGHT.OVL"}},
       {"the pilot records office",
-       {"1", "marek", "y", "2", "5",       // the name, the tour and its mission
+       {"1", "marek", "y", "2", "5",  // the name, the tour and its mission
         "1", "3", "2", "19", "3", "1", "4", "5", "5", "4", "6", "y", "", "7"},
        {"MAREK.PLT"}},
       {"a correction in the pilot records office", {"1", "voss", "", "y", "3", "2", "4", "6", "7"}, {"VOSS.PLT"}},
       {"the spectrum workshop",
-       {"3", "", "1", "3", "3", "", "2", "5", "3", "", "3", "7", "3", "", "4", "2", "3", "", "5", "3", "", "6",
-        "5"},
+       {"3", "", "1", "3", "3", "", "2", "5", "3", "", "3", "7", "3", "", "4", "2", "3", "", "5", "3", "", "6", "5"},
        {"VGA.PAC"}},
       {"the design library",
-       {"4", "1", "1",                     // load the one design there is
+       {"4", "1", "1",  // load the one design there is
         "4", "2", "before the battle", "fleet2", "4", "3", "5"},
        {"FLIGHT.OVL", "fleet2.kvd"}},
   };

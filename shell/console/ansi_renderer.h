@@ -46,7 +46,7 @@ class AnsiRenderer {
   Shows shows_ = Shows::kUnknown;
   int cols_ = 0, rows_ = 0;  // the terminal's size when it was last drawn on
   Cells shown_{};
-  int view_ = kRows, top_ = 1;  // how many of the screen's rows are shown, from which
+  int view_ = kRows, top_ = 1;       // how many of the screen's rows are shown, from which
   int cursor_x_ = 0, cursor_y_ = 0;  // on the terminal; column 0 or -1: not known
   int color_ = -1;
 };

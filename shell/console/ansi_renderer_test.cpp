@@ -15,6 +15,7 @@ namespace {
 using testing::TerminalModel;
 
 TEST(AnsiColorTest, PcColoursMapToTheTerminalsOwn) {
+  // clang-format off
   struct Case {
     int pc;
     const char* sgr;
@@ -24,6 +25,7 @@ TEST(AnsiColorTest, PcColoursMapToTheTerminalsOwn) {
       {12, "\x1b[0;91;40m"}, {13, "\x1b[0;95;40m"}, {14, "\x1b[0;93;40m"}, {15, "\x1b[0;97;40m"},
       {137, "\x1b[0;5;94;40m"}, {140, "\x1b[0;5;91;40m"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ansi_color(c.pc), c.sgr) << "colour " << c.pc;
 }
 
@@ -33,7 +35,10 @@ TEST(AnsiColorTest, PcColoursMapToTheTerminalsOwn) {
 TEST(AnsiRendererTest, AFrameSendsItsChangesAtTheirShortest) {
   // Most cases change a screen showing "abcdef" in grey at the top left, the cursor after it.
   auto abcdef = [](Screen& s) { s.cputs("abcdef"); };
-  auto full = [](Screen& s) { for (int i = 0; i < 20; ++i) s.cputs("a long line of words "); };
+  auto full = [](Screen& s) {
+    for (int i = 0; i < 20; ++i) s.cputs("a long line of words ");
+  };
+  // clang-format off
   struct Case {
     const char* what;
     void (*shown)(Screen&);
@@ -66,6 +71,7 @@ TEST(AnsiRendererTest, AFrameSendsItsChangesAtTheirShortest) {
       {"a full screen cleared for a word", full, [](Screen& s) { s.clrscr(); s.cputs("hi"); },
        "\x1b[?25l\x1b[?7l\x1b[0;37;40m\x1b[2J\x1b[Hhi\x1b[?25h"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     AnsiRenderer renderer(/*utf8=*/true);
     Screen s;
@@ -109,10 +115,14 @@ TEST(AnsiRendererTest, EveryFrameReplayedOnATerminalShowsTheScreen) {
         std::string t;
         for (int i = r.pick(1, 30); i > 0; --i) {
           int kind = r.pick(0, 9);
-          if (kind < 6) t.push_back(kPieces[r.pick(0, sizeof kPieces - 2)]);
-          else if (kind < 8) t.push_back(static_cast<char>(r.pick(0x80, 0xFE)));  // PC characters beyond ASCII
-          else if (kind == 8) t += "\n\r";
-          else t.push_back(static_cast<char>(r.pick(1, 6)));  // the PC's smileys and suits
+          if (kind < 6)
+            t.push_back(kPieces[r.pick(0, sizeof kPieces - 2)]);
+          else if (kind < 8)
+            t.push_back(static_cast<char>(r.pick(0x80, 0xFE)));  // PC characters beyond ASCII
+          else if (kind == 8)
+            t += "\n\r";
+          else
+            t.push_back(static_cast<char>(r.pick(1, 6)));  // the PC's smileys and suits
         }
         return t;
       });
@@ -161,6 +171,7 @@ void and_row_25(Screen& s) {
 // line feed on the terminal's last row as the cursor comes to row 25, a reverse index on
 // its first as it leaves; then only what differs. A taller terminal never scrolls.
 TEST(AnsiRendererTest, ATerminalARowShortScrollsARowAsTheCursorComesToRow25AndLeavesIt) {
+  // clang-format off
   struct Case {
     const char* what;
     int rows;
@@ -176,6 +187,7 @@ TEST(AnsiRendererTest, ATerminalARowShortScrollsARowAsTheCursorComesToRow25AndLe
        "\x1b[25Hmore"},
       {"the cursor leaves row 25 of 30", 30, and_row_25, [](Screen& s) { s.gotoxy(6, 1); }, "\x1b[;6H"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     AnsiRenderer renderer(/*utf8=*/true);
     Screen s;
@@ -192,7 +204,7 @@ TEST(AnsiRendererTest, ATerminalTooSmallIsToldSoOnceForEachSize) {
   const struct {
     int cols, rows;
     bool too_small;
-  } sizes[] = {{79, 24, true}, {79, 24, true}, {80, 23, true}, {40, 10, true}, {80, 24, false},
+  } sizes[] = {{79, 24, true}, {79, 24, true},  {80, 23, true},   {40, 10, true}, {80, 24, false},
                {80, 23, true}, {80, 25, false}, {132, 50, false}, {79, 50, true}};
   AnsiRenderer renderer(/*utf8=*/true);
   Screen s;
@@ -222,6 +234,7 @@ TEST(AnsiRendererTest, ATerminalTooSmallIsToldSoOnceForEachSize) {
 // and the cursor: never over a row that holds text, nor past the terminal's last row; and
 // the last line of text stays in sight just above it, when the text reaches that far.
 TEST(AnsiRendererTest, TheFinishPutsTheShellsPromptBelowTheText) {
+  // clang-format off
   struct Case {
     const char* what;
     int rows;
@@ -239,6 +252,7 @@ TEST(AnsiRendererTest, TheFinishPutsTheShellsPromptBelowTheText) {
       {"text on row 25, out of sight below the cursor", 24, [](Screen& s) { and_row_25(s); s.gotoxy(3, 2); }, 24,
        "more"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     AnsiRenderer renderer(/*utf8=*/true);
     Screen s;

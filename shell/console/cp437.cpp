@@ -3,6 +3,7 @@
 namespace kestrane {
 
 namespace {
+// clang-format off
 const char* const kGlyphs[256] = {
     " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
     "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
@@ -21,6 +22,7 @@ const char* const kGlyphs[256] = {
     "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
 };
+// clang-format on
 }  // namespace
 
 const char* cp437_utf8(unsigned char ch) { return kGlyphs[ch]; }

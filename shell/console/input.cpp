@@ -2,8 +2,7 @@
 
 namespace kestrane {
 
-Input::Input(KeySource& keys, Screen& screen, Display& display)
-    : keys_(keys), screen_(screen), display_(display) {}
+Input::Input(KeySource& keys, Screen& screen, Display& display) : keys_(keys), screen_(screen), display_(display) {}
 
 void Input::present() {
   // Only before a wait: answers already read in from a pipe are taken at once, and the

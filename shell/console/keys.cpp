@@ -38,9 +38,7 @@ std::optional<int> KeyDecoder::push(unsigned char byte) {
         state_ = State::kGround;
       }
       return std::nullopt;
-    case State::kSs3:
-      state_ = State::kGround;
-      return std::nullopt;
+    case State::kSs3: state_ = State::kGround; return std::nullopt;
   }
   return std::nullopt;
 }

@@ -23,20 +23,15 @@ TEST(KeyDecoderTest, TerminalBytesBecomeKeys) {
     std::string bytes;
     std::vector<int> keys;
   } cases[] = {
-      {"ab", {'a', 'b'}},
-      {"\r", {kEnter}},
-      {"\n", {kEnter}},
-      {"\x7f", {kBackspace}},
-      {"\b", {kBackspace}},
-      {"\x1b[A1", {'1'}},        // arrow up is dropped
-      {"\x1b[15~2", {'2'}},      // F5
-      {"\x1bOP3", {'3'}},        // F1
-      {"\xc3\xa9x", {'x'}},      // a non-ASCII character is dropped
-      {"\x01\x02y", {'y'}},      // stray control bytes
-      {"\x04", {kEndKey}},
-      {"\x1b\x1bx4", {'4'}},     // Escape, then Alt+x at once
+      {"ab", {'a', 'b'}},         {"\r", {kEnter}},      {"\n", {kEnter}},
+      {"\x7f", {kBackspace}},     {"\b", {kBackspace}},  {"\x1b[A1", {'1'}},  // arrow up is dropped
+      {"\x1b[15~2", {'2'}},                                                   // F5
+      {"\x1bOP3", {'3'}},                                                     // F1
+      {"\xc3\xa9x", {'x'}},                                                   // a non-ASCII character is dropped
+      {"\x01\x02y", {'y'}},                                                   // stray control bytes
+      {"\x04", {kEndKey}},        {"\x1b\x1bx4", {'4'}},                      // Escape, then Alt+x at once
       {"\x1b[\x1b[1;5D5", {'5'}},  // Alt+[, then Ctrl+Left: the escape starts afresh
-      {"\x1b[[A6", {'6'}},       // F1 on the Linux console
+      {"\x1b[[A6", {'6'}},         // F1 on the Linux console
   };
   for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << "bytes: " << c.bytes;
 }

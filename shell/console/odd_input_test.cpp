@@ -21,7 +21,8 @@ std::string megabyte_of(char c) { return std::string(kMegabyte.size(), c); }
 using Ask = std::function<std::string(Console&)>;
 
 const Ask choice = [](Console& con) {
-  return std::to_string(getchoice(con, [&] { con.cputs(">>"); }, 1, 5, ChoiceForm::kDialogue));
+  return std::to_string(getchoice(
+      con, [&] { con.cputs(">>"); }, 1, 5, ChoiceForm::kDialogue));
 };
 const Ask yes = [](Console& con) { return std::string(yesno(con) ? "yes" : "no"); };
 const Ask word = [](Console& con) { return read_word(con); };
@@ -40,13 +41,13 @@ TEST(OddInputTest, EachKindOfPromptKeepsOneLineAndGoesOnAsItsRoutineSays) {
     std::string answer;
   } cases[] = {
       {"NUL and control bytes in a number", choice, std::string("\0\x01\x1f", 3) + "2" + std::string("\0\n", 2), "2"},
-      {"bytes above 0x7F around a number", choice, "\xc3\xa9\xff\x80" "3\n", "3"},
-      {"a 0x04 byte in piped answers is only a control byte", choice, "\x04" "4\n", "4"},
+      {"bytes above 0x7F around a number", choice, "\xc3\xa9\xff\x80\x33\n", "3"},
+      {"a 0x04 byte in piped answers is only a control byte", choice, "\x04\x34\n", "4"},
       {"a megabyte of digits is outside the limits", choice, megabyte_of('9') + "\n4\n", "4"},
       {"a megabyte of letters without a line end", choice, megabyte_of('x'), "(the input ended)"},
       {"NUL and bytes above 0x7F before a yes", yes, std::string("\0\x80\xfe", 3) + "y\n", "yes"},
       {"a megabyte of y without a line end", yes, megabyte_of('y'), "yes"},
-      {"a word among odd bytes", word, std::string("\0a\xe9", 3) + "b\x01" "c d\n", "abc"},
+      {"a word among odd bytes", word, std::string("\0a\xe9", 3) + "b\x01\x63 d\n", "abc"},
       {"a line of a megabyte keeps 127 characters", line, megabyte_of('a') + "\nnext\n", std::string(127, 'a')},
       {"NUL before a small number", small_int, std::string("\0", 1) + "2\n", "2"},
       {"a megabyte of ones, then a small number", small_int, megabyte_of('1') + "\n3\n", "3"},

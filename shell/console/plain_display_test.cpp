@@ -9,6 +9,7 @@ namespace kestrane {
 namespace {
 
 TEST(PlainDisplayTest, ALogReadsAsTheDialogue) {
+  // clang-format off
   struct Case {
     const char* name;
     void (*draw)(Screen&);
@@ -24,6 +25,7 @@ TEST(PlainDisplayTest, ALogReadsAsTheDialogue) {
        [](Screen& s) { s.window(1, 1, 80, 2); s.cputs("1\n\r2\n\r3"); }, "1\n2\n3\n"},
       {"control bytes are not sent raw", [](Screen& s) { s.cputs("a\x1b" "b"); }, "a\xe2\x86\x90" "b\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::string log;
     Screen s;
@@ -40,9 +42,9 @@ TEST(GlyphTest, PcCharactersAreDrawnAsTheirGlyphs) {
     unsigned char ch;
     const char* utf8;
     const char* plain;
-  } cases[] = {{'A', "A", "A"},          {0x00, " ", " "},           {0x01, "\u263A", "?"}, {0x1B, "\u2190", "?"},
-               {0x7F, "\u2302", "?"},   {0x80, "\u00C7", "?"},     {0xB0, "\u2591", "?"}, {0xC4, "\u2500", "?"},
-               {0xDB, "\u2588", "?"},   {0xE1, "\u00DF", "?"},     {0xFF, "\u00A0", "?"}};
+  } cases[] = {{'A', "A", "A"},       {0x00, " ", " "},      {0x01, "\u263A", "?"}, {0x1B, "\u2190", "?"},
+               {0x7F, "\u2302", "?"}, {0x80, "\u00C7", "?"}, {0xB0, "\u2591", "?"}, {0xC4, "\u2500", "?"},
+               {0xDB, "\u2588", "?"}, {0xE1, "\u00DF", "?"}, {0xFF, "\u00A0", "?"}};
   for (const auto& c : cases) {
     EXPECT_EQ(glyph(c.ch, true), c.utf8) << int(c.ch);
     EXPECT_EQ(glyph(c.ch, false), c.plain) << int(c.ch);

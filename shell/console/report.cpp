@@ -40,8 +40,9 @@ int nearest_256(Rgb6 c) {
     }
   };
   // Indexes 0 to 15 are the terminal's own and may look like anything: never chosen.
-  for (int i = 0; i < 216; ++i) consider(16 + i, kCube[static_cast<std::size_t>(i / 36)],
-                                         kCube[static_cast<std::size_t>(i / 6 % 6)], kCube[static_cast<std::size_t>(i % 6)]);
+  for (int i = 0; i < 216; ++i)
+    consider(16 + i, kCube[static_cast<std::size_t>(i / 36)], kCube[static_cast<std::size_t>(i / 6 % 6)],
+             kCube[static_cast<std::size_t>(i % 6)]);
   for (int i = 0; i < 24; ++i) consider(232 + i, 8 + 10 * i, 8 + 10 * i, 8 + 10 * i);
   return best;
 }
@@ -51,9 +52,7 @@ void Report::section(std::string_view name) {
   text_ += '\n';
 }
 
-void Report::fact(std::string_view field, std::string_view value, bool differs) {
-  fact(field, value, differs, {});
-}
+void Report::fact(std::string_view field, std::string_view value, bool differs) { fact(field, value, differs, {}); }
 
 void Report::fact(std::string_view field, std::string_view value, bool differs, std::span<const Rgb6> shades) {
   text_ += differs ? '*' : ' ';

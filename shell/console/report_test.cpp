@@ -52,10 +52,11 @@ TEST(ReportTest, LevelsAndTheNearestOfThe256Colours) {
     Rgb6 c;
     int index;
   } cases[] = {
-      {{0, 0, 0}, 16},   {{63, 63, 63}, 231}, {{63, 0, 0}, 196}, {{0, 63, 0}, 46},
-      {{0, 0, 63}, 21},  {{32, 32, 32}, 244}, {{9, 9, 9}, 235},  {{58, 38, 0}, 172},
+      {{0, 0, 0}, 16},  {{63, 63, 63}, 231}, {{63, 0, 0}, 196}, {{0, 63, 0}, 46},
+      {{0, 0, 63}, 21}, {{32, 32, 32}, 244}, {{9, 9, 9}, 235},  {{58, 38, 0}, 172},
   };
-  for (const auto& c : cases) EXPECT_EQ(nearest_256(c.c), c.index) << int(c.c.r) << "," << int(c.c.g) << "," << int(c.c.b);
+  for (const auto& c : cases)
+    EXPECT_EQ(nearest_256(c.c), c.index) << int(c.c.r) << "," << int(c.c.g) << "," << int(c.c.b);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ using testing::row_text;
 using testing::TestConsole;
 
 int ask(TestConsole& t, int lower, int upper, ChoiceForm form = ChoiceForm::kDialogue) {
-  return getchoice(t.con(), [&] { t.con().cputs("\n\r>>>"); }, lower, upper, form);
+  return getchoice(
+      t.con(), [&] { t.con().cputs("\n\r>>>"); }, lower, upper, form);
 }
 
 TEST(GetchoiceTest, LimitsAreInclusive) {
@@ -23,10 +24,14 @@ TEST(GetchoiceTest, LimitsAreInclusive) {
     int accepted;
     int rejections;
   } cases[] = {
-      {1, 10, "1\n", 1, 0},   {1, 10, "10\n", 10, 0},   {1, 10, "0\n7\n", 7, 1},
-      {1, 10, "11\n7\n", 7, 1}, {0, 9, "0\n", 0, 0},     {1, 5, "-1\n+3\n", 3, 1},
-      {1, 5, "99999999999999999999\n2\n", 2, 1},          // too large for an int: never accepted
-      {1, 5, "4294967298\n2\n", 2, 1},                     // would wrap around to 2
+      {1, 10, "1\n", 1, 0},
+      {1, 10, "10\n", 10, 0},
+      {1, 10, "0\n7\n", 7, 1},
+      {1, 10, "11\n7\n", 7, 1},
+      {0, 9, "0\n", 0, 0},
+      {1, 5, "-1\n+3\n", 3, 1},
+      {1, 5, "99999999999999999999\n2\n", 2, 1},  // too large for an int: never accepted
+      {1, 5, "4294967298\n2\n", 2, 1},            // would wrap around to 2
   };
   for (const auto& c : cases) {
     TestConsole t(c.typed);
@@ -72,7 +77,7 @@ TEST(YesnoTest, OnlyAFirstYIsYes) {
     const char* typed;
     bool yes;
     char zzz;
-  } cases[] = {{"y\n", true, 'y'}, {"Y\n", true, 'Y'}, {"yes\n", true, 'y'}, {"n\n", false, 'n'},
+  } cases[] = {{"y\n", true, 'y'},  {"Y\n", true, 'Y'},  {"yes\n", true, 'y'}, {"n\n", false, 'n'},
                {"x\n", false, 'x'}, {"\n", false, '\n'}, {" y\n", false, ' '}};
   for (const auto& c : cases) {
     TestConsole t(c.typed);

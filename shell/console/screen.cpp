@@ -76,7 +76,9 @@ void Screen::cputs(std::string_view text) {
     switch (ch) {
       case '\n': line_feed(); break;
       case '\r': cx_ = left_; break;
-      case '\b': if (cx_ > left_) --cx_; break;
+      case '\b':
+        if (cx_ > left_) --cx_;
+        break;
       case '\a': break;
       default: put(ch, Paint::kCurrentColor);
     }
@@ -86,9 +88,14 @@ void Screen::cputs(std::string_view text) {
 void Screen::std_puts(std::string_view text) {
   for (unsigned char ch : text) {
     switch (ch) {
-      case '\n': cx_ = left_; line_feed(); break;
+      case '\n':
+        cx_ = left_;
+        line_feed();
+        break;
       case '\r': cx_ = left_; break;
-      case '\b': if (cx_ > left_) --cx_; break;
+      case '\b':
+        if (cx_ > left_) --cx_;
+        break;
       case '\a': break;
       default: put(ch, Paint::kKeepColor);
     }

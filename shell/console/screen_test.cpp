@@ -46,11 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WriterCase{"StdoutLineFeedIsANewLine", true, "ab\ncd", 3, 2, "ab", "cd"},
                       WriterCase{"StdoutReturn", true, "abc\rX", 2, 1, "Xbc", ""},
                       WriterCase{"StdoutReturnLineFeedLineFeed", true, "ab\r\n\nc", 2, 3, "ab", ""},
-                      WriterCase{"WrapsAtTheRightEdge",
-                                 false,
-                                 "0123456789012345678901234567890123456789012345678901234567890123456789012345678901",
-                                 3, 2, "01234567890123456789012345678901234567890123456789012345678901234567890123456789",
-                                 "01"}),
+                      WriterCase{
+                          "WrapsAtTheRightEdge", false,
+                          "0123456789012345678901234567890123456789012345678901234567890123456789012345678901", 3, 2,
+                          "01234567890123456789012345678901234567890123456789012345678901234567890123456789", "01"}),
     [](const auto& param_info) { return param_info.param.name; });
 
 TEST(ScreenTest, ConsoleWriterPaintsInTheCurrentColour) {

@@ -16,9 +16,8 @@ bool is_alnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') 
 }  // namespace
 
 bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return lower(x) == lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string dos_name(std::string_view name) {
@@ -43,7 +42,9 @@ void sort_names(std::vector<std::string>& names) {
   });
 }
 
-std::string temporary_prefix(std::string_view target) { return "." + std::string(target) + std::string(kTemporaryMark); }
+std::string temporary_prefix(std::string_view target) {
+  return "." + std::string(target) + std::string(kTemporaryMark);
+}
 
 bool is_leftover_of(std::string_view name, std::string_view target) {
   std::string prefix = temporary_prefix(target);

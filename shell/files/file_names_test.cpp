@@ -34,13 +34,13 @@ TEST(FileNamesTest, ALeftoverIsKnownByItsWholePatternOnly) {
     bool leftover;
   } cases[] = {
       {".FLIGHT.OVL.kestrane-Ab12Cd", true},
-      {".flight.ovl.kestrane-000000", true},   // the target in other letters is the same file
-      {".FLIGHT.OVL.kestrane-Ab12C", false},   // five letters: not one of ours
+      {".flight.ovl.kestrane-000000", true},  // the target in other letters is the same file
+      {".FLIGHT.OVL.kestrane-Ab12C", false},  // five letters: not one of ours
       {".FLIGHT.OVL.kestrane-Ab12Cde", false},
       {".FLIGHT.OVL.kestrane-Ab.2Cd", false},
       {".FLIGHT.OVL.other-Ab12Cd", false},
-      {"FLIGHT.OVL.kestrane-Ab12Cd", false},   // not hidden
-      {".VGA.PAC.kestrane-Ab12Cd", false},     // another target's
+      {"FLIGHT.OVL.kestrane-Ab12Cd", false},  // not hidden
+      {".VGA.PAC.kestrane-Ab12Cd", false},    // another target's
       {".FLIGHT.OVLX.kestrane-Ab12Cd", false},
       {"FLIGHT.OVL", false},
   };

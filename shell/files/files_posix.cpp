@@ -31,7 +31,8 @@ bool write_allowed() {
 std::string reason(int e) {
   switch (e) {
     case ENOENT: return std::string(kNoSuchFile);
-    case EACCES: case EPERM: return std::string(kPermissionDenied);
+    case EACCES:
+    case EPERM: return std::string(kPermissionDenied);
     case EROFS: return std::string(kReadOnlyDisk);
     case EISDIR: return std::string(kIsDirectory);
     case ENOSPC: return std::string(kDiskFull);
@@ -373,7 +374,8 @@ bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* tr
   if (!src.read_block(0, data, &got, &why) || got != data.size())
     return fail(from, Use::kRead, why.empty() ? "it changed while being read" : why);
   src.close(nullptr);
-  if (!write_atomic(to, data, &why, replace)) return fail(to, replace == Replace::kYes ? Use::kReplace : Use::kSave, why);
+  if (!write_atomic(to, data, &why, replace))
+    return fail(to, replace == Replace::kYes ? Use::kReplace : Use::kSave, why);
   return true;
 }
 

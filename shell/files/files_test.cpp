@@ -1,10 +1,9 @@
-#include "shell/files/game_files.h"
-
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
+#include "shell/files/game_files.h"
 #include "testing/game_dir.h"
 
 namespace kestrane::files {
@@ -54,7 +53,8 @@ TEST(FindTest, TheDosNameWinsThenTheNameAsAskedFor) {
 
 TEST(ListTest, OrdinaryFilesWithTheSuffixInAnyCaseInNameOrder) {
   GameDir dir;
-  for (const char* name : {"ZED.PLT", "vela.plt", "Nox.Plt", ".HIDDEN.PLT", "PLT", "MAREK.PLX", "ADAMS.PLT", "marek.plt"})
+  for (const char* name :
+       {"ZED.PLT", "vela.plt", "Nox.Plt", ".HIDDEN.PLT", "PLT", "MAREK.PLX", "ADAMS.PLT", "marek.plt"})
     write_file(name, {0});
   std::filesystem::create_directory("DIR.PLT");
   EXPECT_EQ(list(".plt"), (std::vector<std::string>{"ADAMS.PLT", "marek.plt", "Nox.Plt", "vela.plt", "ZED.PLT"}));
@@ -73,7 +73,8 @@ TEST(GameFileTest, WritesExactlyTheBytesGivenAtTheirOffsets) {
   EXPECT_TRUE(f.write_block(10, block, &err));
   EXPECT_EQ(f.size(&err), 4096u);
   EXPECT_TRUE(f.close(&err));
-  EXPECT_TRUE(same_bytes(with_changes(before, {{0x100, 0x0A}, {0xFFF, 0}, {10, 1}, {11, 2}, {12, 3}}), read_file("F.BIN")));
+  EXPECT_TRUE(
+      same_bytes(with_changes(before, {{0x100, 0x0A}, {0xFFF, 0}, {10, 1}, {11, 2}, {12, 3}}), read_file("F.BIN")));
 }
 
 TEST(GameFileTest, OpenForUpdateNeverCreatesAndNamesTheReason) {

@@ -78,8 +78,7 @@ enum class Replace { kYes, kNo };
 /// there is none): written beside it under a temporary name, flushed, then put in its
 /// place, so `to` is never left half written. What an earlier, killed copy to `to` left
 /// behind is removed first.
-bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble,
-                 Replace replace = Replace::kYes);
+bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble, Replace replace = Replace::kYes);
 
 /// Writes `data` as the whole of file `name` the same way: temporary file, flush, then
 /// in its place.

@@ -18,9 +18,9 @@ Bytes pilot(std::uint8_t status, std::uint8_t rank) {
 
 std::vector<std::pair<std::string, Bytes>> pilots() {
   return {
-      {"MAREK.PLT", pilot(0, 3)},  // an active Captain
-      {"VOSS.PLT", pilot(1, 2)},   // a Lieutenant listed as captured
-      {"DRAYNE.PLT", pilot(2, 4)}, // a Commander listed as killed in action
+      {"MAREK.PLT", pilot(0, 3)},   // an active Captain
+      {"VOSS.PLT", pilot(1, 2)},    // a Lieutenant listed as captured
+      {"DRAYNE.PLT", pilot(2, 4)},  // a Commander listed as killed in action
   };
 }
 
