@@ -1,53 +1,51 @@
-# Thin wrapper over CMake: make, make test, make sanitize, make run, make bench, make fuzz,
-# make install, make package.
-BUILD ?= build
+# Thin calls of the CMake presets (CMakePresets.json): each target is what
+# `cmake --preset P && cmake --build --preset P && ctest --preset P` does, and
+# CMAKE_FLAGS adds cache settings to the configure step (CI: -DKESTRANE_WERROR=ON).
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-SAN_BUILD ?= build-san
-
-.PHONY: all build test sanitize run bench install package fuzz clean
+.PHONY: all build test debug sanitize run bench install package fuzz format format-check lint clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
-
-build: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+# The default build: optimised with debug information, every test, in build/.
+build:
+	cmake --preset default $(CMAKE_FLAGS)
+	cmake --build --preset default -j $(JOBS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+
+# The same unoptimised, for the debugger, in build-debug/.
+debug:
+	cmake --preset debug $(CMAKE_FLAGS)
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
 
 # The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON $(CMAKE_FLAGS)
-	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	cmake --preset sanitize $(CMAKE_FLAGS)
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 # A fresh demo game directory of stand-in files, and Kestrane started in it.
 run: build
-	rm -rf $(BUILD)/demo
-	$(BUILD)/tools/kestrane-demo $(BUILD)/demo
-	cd $(BUILD)/demo && ../kestrane
+	rm -rf build/demo
+	build/tools/kestrane-demo build/demo
+	cd build/demo && ../kestrane
 
 # The built program's figures (terminal traffic, system calls, time, memory) beside their aims.
 bench: build
-	$(BUILD)/bench/kestrane-bench
+	build/bench/kestrane-bench
 
 # The whole-session fuzzer for FUZZ_TIME seconds, in its own clang build; it keeps its
-# working corpus and any crash input in $(FUZZ_BUILD)/fuzz, and fails when it finds one.
-FUZZ_BUILD ?= build-fuzz
+# working corpus and any crash input in build-fuzz/fuzz, and fails when it finds one.
 FUZZ_TIME ?= 60
-FUZZ_WORK = $(abspath $(FUZZ_BUILD))/fuzz
+FUZZ_WORK = $(abspath build-fuzz)/fuzz
 
-$(FUZZ_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DKESTRANE_FUZZ=ON -DKESTRANE_TESTS=OFF
-
-fuzz: $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kestrane_fuzz
+fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 	mkdir -p $(FUZZ_WORK)/corpus $(FUZZ_WORK)/artifacts
 	for d in fuzz/corpus fuzz/regressions; do \
 	  if [ -d $$d ]; then find $$d -type f -exec cp -t $(FUZZ_WORK)/corpus {} +; fi; \
@@ -57,11 +55,22 @@ fuzz: $(FUZZ_BUILD)/CMakeCache.txt
 
 # The program stripped, the manual page and the README, under PREFIX (/usr/local by default).
 install: build
-	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	cmake --install build $(if $(PREFIX),--prefix $(PREFIX))
 
-# A .deb and a .tar.gz of that install, in $(BUILD), from the tree make build made.
-package: build
-	cd $(BUILD) && cpack
+# A .deb and a .tar.gz of the release build (optimised, installed stripped), in build-release/.
+package:
+	cmake --preset release $(CMAKE_FLAGS)
+	cmake --build --preset release -j $(JOBS)
+	cpack --preset release
+
+# Every C++ file of the tree as .clang-format has it; format-check changes nothing and fails
+# on a file that formatting would change.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	clang-format -i $(SOURCES)
+
+format-check:
+	clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf build build-debug build-san build-fuzz build-release
