@@ -114,9 +114,8 @@ Bytes resized(Bytes b, std::uint64_t size) {
 std::vector<FixtureFile> many_pilots() {
   std::vector<FixtureFile> out;
   for (int i = 0; i < 25; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, i % 2 ? "pilot%02d.plt" : "PILOT%02d.PLT", i);
-    out.push_back({name,
+    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+    out.push_back({i % 2 ? "pilot" + number + ".plt" : "PILOT" + number + ".PLT",
                    pilot(kPilotSize, 100 + static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(i % 3),
                          static_cast<std::uint8_t>(i % 7)),
                    Role::kPilot});
@@ -181,7 +180,7 @@ Variant made(const Plan& plan) {
   for (const Edit& e : plan.edits) {
     auto it = std::find_if(v.files.begin(), v.files.end(), [&](const FixtureFile& f) { return f.name == e.name; });
     if (it == v.files.end()) {
-      std::fprintf(stderr, "fuzz fixture: the variant %s changes %s, which is not there\n", plan.name, e.name);
+      (void)std::fprintf(stderr, "fuzz fixture: the variant %s changes %s, which is not there\n", plan.name, e.name);
       std::abort();
     }
     switch (e.op) {
@@ -200,7 +199,7 @@ Variant made(const Plan& plan) {
 }
 
 [[noreturn]] void fail(const std::string& what) {
-  std::fprintf(stderr, "fuzz fixture: %s\n", what.c_str());
+  (void)std::fprintf(stderr, "fuzz fixture: %s\n", what.c_str());
   std::abort();
 }
 
@@ -256,7 +255,7 @@ const FixtureFile* entry_of(const Variant& variant, const std::string& name) {
 
 const Bytes& fixture(const std::string& name) {
   if (const FixtureFile* f = entry_of(full_variant(), name)) return f->bytes;
-  std::fprintf(stderr, "fuzz fixture: no file %s\n", name.c_str());
+  (void)std::fprintf(stderr, "fuzz fixture: no file %s\n", name.c_str());
   std::abort();
 }
 

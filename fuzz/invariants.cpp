@@ -1,5 +1,7 @@
 #include "fuzz/invariants.h"
 
+#include "shell/console/hex.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -73,11 +75,7 @@ constexpr int kShownPerFile = 6;
 
 bool in(const Range& r, std::uint64_t i) { return i >= r.first && i <= r.last; }
 
-std::string hex(std::uint64_t v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "0x%llX", static_cast<unsigned long long>(v));
-  return buf;
-}
+std::string hex(std::uint64_t v) { return kestrane::hex(v, 1); }
 
 bool ends_with_kvd(const std::string& name) {
   if (name.size() < 4) return false;

@@ -10,6 +10,7 @@
 #include "pilots/offices.h"
 #include "pilots/pilot_file.h"
 #include "pilots/tours.h"
+#include "shell/console/hex.h"
 #include "shell/files/game_files.h"
 #include "ships/value_tables.h"
 
@@ -44,11 +45,7 @@ constexpr struct {
   const char* name;
 } kTourStates[] = {{kTourNotStarted, "not started"}, {kTourActivated, "activated"}, {kTourCredited, "credited"}};
 
-std::string hex(unsigned value, std::size_t bytes) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%0*X", static_cast<int>(2 * bytes), value);
-  return text;
-}
+std::string hex(unsigned value, std::size_t bytes) { return kestrane::hex(value, static_cast<int>(2 * bytes)); }
 
 // What a record holds where an entry stores: all the entry's bytes, zeros, or anything else.
 enum class Held { kAll, kNothing, kOther };

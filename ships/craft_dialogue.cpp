@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 
+#include "shell/console/hex.h"
 #include "shell/console/routines.h"
 #include "ships/steps.h"
 
@@ -22,9 +23,7 @@ class Writer {
     if (fp_.write_byte(offset, byte, &why)) return true;
     std::string name = fp_.name();
     fp_.close(nullptr);
-    char where[16];
-    std::snprintf(where, sizeof where, "0x%05X", static_cast<unsigned>(offset));
-    trouble(con_, "\n\r Writing to " + name + " at offset " + where + " failed: " + why + ".\n\r " + name +
+    trouble(con_, "\n\r Writing to " + name + " at offset " + hex(offset, 5) + " failed: " + why + ".\n\r " + name +
                       " is closed; this ship may be only partly changed.\n\r");
     return false;
   }

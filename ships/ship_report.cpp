@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/console/hex.h"
 #include "shell/files/game_files.h"
 #include "ships/craft_table.h"
 #include "ships/crafts.h"
@@ -68,11 +69,7 @@ class CraftReader {
 
   std::string hex(const std::vector<std::uint32_t>& offsets) const {
     std::string out;
-    for (std::uint32_t o : offsets) {
-      char b[8];
-      std::snprintf(b, sizeof b, "0x%02X", byte_at(o));
-      out += (out.empty() ? "" : " ") + std::string(b);
-    }
+    for (std::uint32_t o : offsets) out += (out.empty() ? "" : " ") + kestrane::hex(byte_at(o));
     return out;
   }
 

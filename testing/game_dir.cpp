@@ -1,5 +1,7 @@
 #include "testing/game_dir.h"
 
+#include "shell/console/hex.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,9 +71,7 @@ Bytes with_changes(Bytes before, const Changes& changes) {
   std::size_t n = std::min(expected.size(), actual.size());
   for (std::size_t i = 0; i < n && shown < 8; ++i) {
     if (expected[i] != actual[i]) {
-      char line[80];
-      std::snprintf(line, sizeof line, "\n  at 0x%zX: expected 0x%02X, found 0x%02X", i, expected[i], actual[i]);
-      why << line;
+      why << "\n  at " << hex(i, 1) << ": expected " << hex(expected[i]) << ", found " << hex(actual[i]);
       ++shown;
     }
   }

@@ -1,5 +1,7 @@
 #include "testing/test_console.h"
 
+#include "shell/console/hex.h"
+
 #include <cstdio>
 
 namespace kestrane::testing {
@@ -67,9 +69,7 @@ int count(std::string_view text, std::string_view part) {
 
 std::string raw_control(std::string_view out, bool utf8) {
   auto at = [&](std::size_t i) {
-    char what[40];
-    std::snprintf(what, sizeof what, "byte 0x%02X at %zu", static_cast<unsigned char>(out[i]), i);
-    return std::string(what);
+    return "byte " + hex(static_cast<unsigned char>(out[i])) + " at " + std::to_string(i);
   };
   for (std::size_t i = 0; i < out.size();) {
     unsigned char b = static_cast<unsigned char>(out[i]);
