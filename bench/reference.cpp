@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     unsigned char byte = static_cast<unsigned char>(value);
     if (::pwrite(fd, &byte, 1, static_cast<off_t>(offset)) != 1) return 1;
   }
-  std::fclose(list);
+  // Only read: nothing can be lost when closing the list fails.
+  (void)std::fclose(list);
   return fd < 0 ? 0 : 1;
 }

@@ -77,7 +77,7 @@ bool read_pwrite(std::string_view rest, FileCalls* calls) {
   if (tail.rfind("...", 0) == 0) return false;  // cut short: strace shows at most 32 bytes
   char* end = nullptr;
   if (tail.rfind(", ", 0) != 0) return false;
-  std::strtoull(tail.c_str() + 2, &end, 10);  // the length: the bytes shown are what counts
+  (void)std::strtoull(tail.c_str() + 2, &end, 10);  // the length, skipped: the bytes shown are what counts
   if (*end != ',') return false;
   unsigned long long offset = std::strtoull(end + 1, &end, 10);
   if (*end != ')' && std::string_view(end).rfind(" <unfinished ...>", 0) != 0) return false;

@@ -29,7 +29,7 @@ class PipedBytes : public KeySource {
     while (pos_ < data_.size())
       if (auto key = bytes_.push(data_[pos_++])) return key;
     if (++reads_after_end_ > kMaxReadsAfterEnd) {
-      std::fprintf(stderr, "fuzz session: the input has ended, yet the session keeps reading\n");
+      (void)std::fprintf(stderr, "fuzz session: the input has ended, yet the session keeps reading\n");
       std::abort();
     }
     return std::nullopt;

@@ -29,15 +29,33 @@ namespace fs = std::filesystem;
 
 constexpr int kUsageError = 2;
 
-void put(std::FILE* to, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), to);
-  std::fflush(to);
+constexpr int kFailed = 1;
+
+bool put(std::FILE* to, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), to) == text.size() && std::fflush(to) == 0;
 }
 
+// What goes to standard error has nowhere further to go if it cannot be written.
+void say(const std::string& text) { (void)put(stderr, text); }
+
 int usage_error(const std::string& what) {
-  put(stderr, "kestrane: " + what + "\nTry 'kestrane --help'.\n");
+  say("kestrane: " + what + "\nTry 'kestrane --help'.\n");
   return kUsageError;
 }
+
+// Standard output that cannot take what a report, a backup or the help writes (a full
+// disk, a closed pipe) fails the run: a script must not take half a report for one.
+int output(const std::string& text, int status) {
+  if (put(stdout, text)) return status;
+  say(std::string("kestrane: the output could not be written: ") + std::strerror(errno) + "\n");
+  return kFailed;
+}
+
+// The session's log, as it is written; a write that fails is told once the run is over.
+struct Log {
+  std::FILE* file = nullptr;
+  bool failed = false;
+};
 
 std::string why(const std::error_code& ec) {
   if (ec == std::errc::no_such_file_or_directory) return "no such directory";
@@ -78,17 +96,15 @@ int run_report(const Options& o) {
   if (wanted("spectrum")) spectrum::report_spectrum(report, o.all_colours);
   if (wanted("pilots")) pilots::report_pilots(report);
   if (wanted("designs")) designs::report_designs(report);
-  put(stdout, report.text());
-  return report.status();
+  return output(report.text(), report.status());
 }
 
-int run_menu(std::FILE* log) {
+int run_menu(Log* log) {
   Screen screen;
   std::unique_ptr<ConsoleIo> io = open_console_io(screen);
-  if (log)
+  if (log->file)
     io = with_log(std::move(io), screen, [log](std::string_view text) {
-      std::fwrite(text.data(), 1, text.size(), log);
-      std::fflush(log);
+      if (!put(log->file, text)) log->failed = true;
     });
   Input input(io->keys(), screen, io->display());
   Console con(screen, input);
@@ -102,11 +118,11 @@ int run_menu(std::FILE* log) {
   } catch (const std::exception& e) {
     // Nothing should get here; if something does, the terminal comes back first.
     io->display().finish(screen);
-    put(stderr, std::string("kestrane: ") + e.what() + "\n");
+    say(std::string("kestrane: ") + e.what() + "\n");
     return 1;
   }
   io->display().finish(screen);
-  if (cut_short) put(stderr, "kestrane: the input ended at a prompt; the answers before it were kept.\n");
+  if (cut_short) say("kestrane: the input ended at a prompt; the answers before it were kept.\n");
   return 0;
 }
 
@@ -116,14 +132,8 @@ int run_kestrane(std::span<const char* const> args) {
   Options o;
   std::string error;
   if (!parse_options(args, &o, &error)) return usage_error(error);
-  if (o.action == Action::kHelp) {
-    put(stdout, help_text());
-    return 0;
-  }
-  if (o.action == Action::kVersion) {
-    put(stdout, version_text());
-    return 0;
-  }
+  if (o.action == Action::kHelp) return output(help_text(), 0);
+  if (o.action == Action::kVersion) return output(version_text(), 0);
   for (const std::string& dir : o.directories) {
     std::error_code ec;
     fs::current_path(dir, ec);
@@ -133,18 +143,19 @@ int run_kestrane(std::span<const char* const> args) {
   if (o.action == Action::kBackup) {
     std::string out;
     int status = backup(&out);
-    put(stdout, out);
-    return status;
+    return output(out, status);
   }
-  std::FILE* log = nullptr;
+  Log log;
   if (o.log) {
     if (log_would_replace_a_game_file(*o.log))
       return usage_error("the log '" + *o.log + "' would take the place of one of the game's files");
-    log = std::fopen(o.log->c_str(), "wb");
-    if (!log) return usage_error("cannot write the log '" + *o.log + "': " + std::strerror(errno));
+    log.file = std::fopen(o.log->c_str(), "wb");
+    if (!log.file) return usage_error("cannot write the log '" + *o.log + "': " + std::strerror(errno));
   }
-  int status = run_menu(log);
-  if (log) std::fclose(log);
+  int status = run_menu(&log);
+  // The menu's own status stands; a log that is incomplete is said, so it is not trusted.
+  if (log.file && (std::fclose(log.file) != 0 || log.failed))
+    say("kestrane: the log '" + *o.log + "' could not be written completely.\n");
   return status;
 }
 

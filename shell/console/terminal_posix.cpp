@@ -69,7 +69,8 @@ void raise_unblocked(int sig) {
   sigemptyset(&set);
   sigaddset(&set, sig);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(sig);
+  // In a handler, a failure has no one to be told to: the default action follows either way.
+  (void)raise(sig);
 }
 
 void on_fatal_signal(int sig) {
@@ -77,7 +78,7 @@ void on_fatal_signal(int sig) {
   restore_from_signal();
   g_face_active = 0;
   g_raw_active = 0;
-  signal(sig, SIG_DFL);
+  (void)signal(sig, SIG_DFL);
   raise_unblocked(sig);
   errno = saved_errno;
 }
@@ -86,7 +87,7 @@ void on_stop_signal(int) {
   int saved_errno = errno;
   bool was_active = g_face_active, was_raw = g_raw_active;
   restore_from_signal();
-  signal(SIGTSTP, SIG_DFL);
+  (void)signal(SIGTSTP, SIG_DFL);
   raise_unblocked(SIGTSTP);
   // Here again after SIGCONT: back to raw mode and a full redraw.
   install(SIGTSTP, on_stop_signal);
@@ -144,7 +145,8 @@ PosixTerminal::PosixTerminal(int in_fd, int out_fd, bool raw_input)
   install(SIGTSTP, on_stop_signal);
   install(SIGWINCH, on_wake_signal);
   install(SIGCONT, on_wake_signal);  // also after a stop that no handler saw
-  std::atexit([] {
+  // The last net only: the face's destructor and the handlers give the terminal back without it.
+  (void)std::atexit([] {
     restore_from_signal();
     g_face_active = 0;
     g_raw_active = 0;

@@ -18,14 +18,14 @@ bool write(const std::filesystem::path& path, const kestrane::demo::Bytes& data)
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: kestrane-demo DIR\n");
+    (void)std::fprintf(stderr, "usage: kestrane-demo DIR\n");
     return 2;
   }
   std::filesystem::path dir = argv[1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    std::fprintf(stderr, "kestrane-demo: %s: %s\n", argv[1], ec.message().c_str());
+    (void)std::fprintf(stderr, "kestrane-demo: %s: %s\n", argv[1], ec.message().c_str());
     return 1;
   }
   using namespace kestrane::demo;
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, data] : pilots()) ok = ok && write(dir / name, data);
   for (const auto& [name, data] : designs()) ok = ok && write(dir / name, data);
   if (!ok) {
-    std::fprintf(stderr, "kestrane-demo: cannot write the demo files in %s\n", argv[1]);
+    (void)std::fprintf(stderr, "kestrane-demo: cannot write the demo files in %s\n", argv[1]);
     return 1;
   }
   return 0;
