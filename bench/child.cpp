@@ -19,6 +19,7 @@ constexpr const char* kMeasureFlag = "--measure-child";
 
 std::vector<char*> c_argv(const std::vector<std::string>& args) {
   std::vector<char*> v;
+  v.reserve(args.size() + 1);
   for (const std::string& a : args) v.push_back(const_cast<char*>(a.c_str()));
   v.push_back(nullptr);
   return v;

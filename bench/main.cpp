@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "bench/minimum.h"
 #include "bench/session.h"
 #include "bench/strace_log.h"
+#include "shell/console/hex.h"
 #include "ships/craft_table.h"
 
 namespace kestrane::bench {
@@ -29,7 +31,7 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kRepetitions = 41;
 constexpr double kTrafficLimit = 1.2;
 constexpr double kTimeAim = 1.5;
-constexpr long kRssAimKib = 4 * 1024;
+constexpr long kRssAimKib = 4L * 1024;
 constexpr std::uint32_t kOverlaySeed = 0x2C800;
 
 bool g_failed = false;
@@ -47,8 +49,8 @@ void row(const std::string& label, const std::string& value, const std::string& 
 
 std::string num(double v, int decimals) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  return ec == std::errc() ? std::string(buf, end) : "?";
 }
 
 double median(std::vector<double> v) {
@@ -192,10 +194,8 @@ bool prepare_session(const Paths& p, SessionRun* s) {
   std::size_t at = 0;
   for (std::size_t visit : s->session.bytes_per_visit) {
     for (std::size_t i = 0; i < visit; ++i, ++at) {
-      char line[32];
-      std::snprintf(line, sizeof line, "%llx %02x\n", static_cast<unsigned long long>(s->writes[at].offset),
-                    s->writes[at].byte);
-      list += line;
+      // The reference program's list: offset and byte in hexadecimal, without "0x".
+      list += hex(s->writes[at].offset, 1).substr(2) + " " + hex(s->writes[at].byte).substr(2) + "\n";
     }
     list += "close\n";
   }

@@ -97,6 +97,17 @@ void restore_all(Console& con, files::GameFile& fp) {
                    overlay + " was not replaced.\n\r");
 }
 
+// Entry 10: the overlay closed, its factory restores of this visit flushed to the disk.
+void leave(Console& con, files::GameFile& fp) {
+  std::string name = fp.name(), why;
+  if (!fp.close(&why)) {
+    trouble(con, "\n\r " + name + " could not be saved: " + why +
+                     ".\n\r The ships restored in this visit may be only partly changed.\n\r");
+    return;
+  }
+  con.clrscr();
+}
+
 }  // namespace
 
 void workshop(Console& con) {
@@ -114,13 +125,7 @@ void workshop(Console& con) {
       restore_all(con, fp);
       return;
     }
-    std::string name = fp.name(), why;
-    if (!fp.close(&why)) {
-      trouble(con, "\n\r " + name + " could not be saved: " + why +
-                       ".\n\r The ships restored in this visit may be only partly changed.\n\r");
-      return;
-    }
-    con.clrscr();
+    leave(con, fp);
     return;
   }
 }

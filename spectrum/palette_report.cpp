@@ -32,6 +32,7 @@ std::vector<Rgb6> shades(std::span<const std::uint8_t> bytes) {
 // The six shades of colour `c`, as the colour tables give them.
 std::vector<Rgb6> colour_shades(int c) {
   std::vector<std::uint8_t> levels;
+  levels.reserve(colors.size());
   for (const auto* table : colors) levels.push_back(table->at(static_cast<std::size_t>(c)));
   return shades(levels);
 }
