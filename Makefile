@@ -72,5 +72,10 @@ format:
 format-check:
 	clang-format --dry-run --Werror $(SOURCES)
 
+# clang-tidy over the default build's compile_commands.json (product code, tests, tools);
+# any warning fails it.
+lint: build
+	run-clang-tidy -p build -quiet -j $(JOBS) >build/lint.log 2>&1 || { grep -A3 -E "(warning|error):" build/lint.log; exit 1; }
+
 clean:
 	rm -rf build build-debug build-san build-fuzz build-release
