@@ -179,6 +179,20 @@ TEST(CommandLineEndToEnd, TheReportChangesNothingAndReadsBackTheAnswers) {
   EXPECT_EQ(spectrum.out.find("X-Wing"), std::string::npos);
 }
 
+// What cannot be written is not taken for written: a report, a backup's account or the
+// help that standard output refuses (a full disk) fails the run, and says so.
+TEST(CommandLineEndToEnd, OutputThatCannotBeWrittenFailsTheRun) {
+  GameDir dir;
+  write_game_files();
+  for (const char* args : {"--report", "--backup", "--help"}) {
+    std::string command = kestrane_binary() + " " + args + " >/dev/full 2>" + (outside() / "err").string();
+    int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 1) << args;
+    EXPECT_EQ(text_of(outside() / "err"), "kestrane: the output could not be written: No space left on device\n")
+        << args;
+  }
+}
+
 TEST(CommandLineEndToEnd, BackupMakesTheMissingPristineCopies) {
   GameDir dir;
   write_game_files();
