@@ -4,7 +4,7 @@
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test debug sanitize run bench install package fuzz format format-check lint clean
+.PHONY: all build test debug sanitize run bench install package dist windows windows-build fuzz format format-check lint clean
 
 all: build
 
@@ -52,6 +52,20 @@ fuzz:
 	done
 	$(FUZZ_WORK)/kestrane_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=8192 \
 	  -dict=fuzz/kestrane.dict -artifact_prefix=$(FUZZ_WORK)/artifacts/ $(FUZZ_WORK)/corpus
+
+# The Windows program and its unit tests, cross-built with mingw-w64 into build-windows/, and
+# the tests run there under Wine: one Wine server kept up for all of them (wineserver -p), in a
+# Wine prefix of the build's own, made by the first start.
+WINE_ENV = WINEPREFIX=$(abspath build-windows)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+windows-build:
+	cmake --preset windows $(CMAKE_FLAGS)
+	cmake --build --preset windows -j $(JOBS)
+
+windows: windows-build
+	$(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1 || true  # one already up is as good
+	$(WINE_ENV) wineboot --init </dev/null >/dev/null 2>&1
+	ctest --preset windows -j $(JOBS)
 
 # The program stripped, the manual page and the README, under PREFIX (/usr/local by default).
 install: build

@@ -51,9 +51,14 @@ TEST(CellRendererTest, PcGlyphsAndColoursAreTheConsolesCells) {
     int color;
     ConsoleCell cell;
   } cases[] = {
-      {'A', 7, {u'A', 7}},         {0xDB, 4, {u'\u2588', 4}},  {0xCD, 15, {u'\u2550', 15}},
-      {0x01, 9, {u'\u263A', 9}},   {0, 2, {u' ', 2}},          {0xFE, 12 + kBlink, {u'\u25A0', 12}},  // blink dropped
-      {0x80, 0x80 + 1, {u'\u00C7', 1}}, {0xE0, 14, {u'\u03B1', 14}},
+      {'A', 7, {u'A', 7}},
+      {0xDB, 4, {u'\u2588', 4}},
+      {0xCD, 15, {u'\u2550', 15}},
+      {0x01, 9, {u'\u263A', 9}},
+      {0, 2, {u' ', 2}},
+      {0xFE, 12 + kBlink, {u'\u25A0', 12}},  // blink dropped
+      {0x80, 0x80 + 1, {u'\u00C7', 1}},
+      {0xE0, 14, {u'\u03B1', 14}},
   };
   for (const auto& c : cases) EXPECT_EQ(console_cell(Cell{c.ch, static_cast<std::uint8_t>(c.color)}), c.cell) << +c.ch;
 }
@@ -66,7 +71,8 @@ TEST(CellRendererTest, EveryFramePatchedIntoTheWindowShowsTheScreen) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
     testing::RandomScreen changes(77, [](testing::RandomScreen& r) {
       std::string t;
-      for (int i = r.pick(1, 20); i > 0; --i) t.push_back(static_cast<char>(r.pick(0, 9) < 7 ? r.pick(' ', '~') : r.pick(0x80, 0xFE)));
+      for (int i = r.pick(1, 20); i > 0; --i)
+        t.push_back(static_cast<char>(r.pick(0, 9) < 7 ? r.pick(' ', '~') : r.pick(0x80, 0xFE)));
       if (r.pick(0, 3) == 0) t += "\n";
       return t;
     });
@@ -151,9 +157,25 @@ TEST(CellRendererTest, TheRowAfterTheTextIsBelowTextAndCursor) {
       {"an empty screen", [](Screen&) {}, 25, 0},
       {"a line and the cursor after it", [](Screen& s) { s.cputs("May the Force"); }, 25, 1},
       {"the cursor below the text", [](Screen& s) { s.cputs("a\n\n\n"); }, 25, 3},
-      {"text below the cursor", [](Screen& s) { s.gotoxy(1, 10); s.cputs("x"); s.gotoxy(1, 2); }, 25, 10},
-      {"text on the last row", [](Screen& s) { s.gotoxy(1, 25); s.cputs("x"); }, 25, 25},
-      {"text on the last row of a window a row short", [](Screen& s) { s.gotoxy(1, 25); s.cputs("x"); }, 24, 24},
+      {"text below the cursor",
+       [](Screen& s) {
+         s.gotoxy(1, 10);
+         s.cputs("x");
+         s.gotoxy(1, 2);
+       },
+       25, 10},
+      {"text on the last row",
+       [](Screen& s) {
+         s.gotoxy(1, 25);
+         s.cputs("x");
+       },
+       25, 25},
+      {"text on the last row of a window a row short",
+       [](Screen& s) {
+         s.gotoxy(1, 25);
+         s.cputs("x");
+       },
+       24, 24},
   };
   for (const auto& c : cases) {
     CellRenderer renderer;
