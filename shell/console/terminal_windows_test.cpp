@@ -259,13 +259,13 @@ TEST(WindowsConsoleTest, ALargerWindowShowsTheScreenAtItsTopLeft) {
   c.resize(100, 30);
   WindowsConsole face(nullptr, c.out());
   Screen s;
-  s.gotoxy(80, 25);
+  s.gotoxy(79, 25);  // the last cell would scroll the screen, as DOS did
   s.cputs("E");
   s.gotoxy(1, 1);
   s.cputs("top");
   face.present(s);
   EXPECT_EQ(c.row_text(0), L"top");
-  EXPECT_EQ(c.row_text(24), std::wstring(79, L' ') + L"E");
+  EXPECT_EQ(c.row_text(24), std::wstring(78, L' ') + L"E");
   for (int y = 25; y < 30; ++y) EXPECT_EQ(c.row_text(y), L"") << y;
   face.finish(s);
   EXPECT_EQ(c.cursor().X, 0);
