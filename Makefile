@@ -62,10 +62,13 @@ windows-build:
 	cmake --preset windows $(CMAKE_FLAGS)
 	cmake --build --preset windows -j $(JOBS)
 
-windows: windows-build
+# Then the Linux side's tests of the Windows program: the same piped sessions as the Linux
+# program's giving the same bytes and files, and the console face in a terminal (tmux).
+windows: windows-build build
 	$(WINE_ENV) wineserver -p </dev/null >/dev/null 2>&1 || true  # one already up is as good
 	$(WINE_ENV) wineboot --init </dev/null >/dev/null 2>&1
 	ctest --preset windows -j $(JOBS)
+	ctest --preset default -R '^WindowsEndToEnd[.]' -j $(JOBS)
 
 # The program stripped, the manual page and the README, under PREFIX (/usr/local by default).
 install: build
@@ -87,4 +90,4 @@ format-check:
 	clang-format --dry-run --Werror $(SOURCES)
 
 clean:
-	rm -rf build build-debug build-san build-fuzz build-release
+	rm -rf build build-debug build-san build-fuzz build-release build-windows
