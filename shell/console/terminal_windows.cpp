@@ -171,7 +171,11 @@ void WindowsConsole::present(const Screen& screen) {
 }
 
 void WindowsConsole::follow_window() {
-  if (!last_screen_ || window() == drawn_) return;
+  if (!last_screen_) return;
+  const Window w = window();
+  // Escape sequences place text in the window wherever it sits in the buffer: only its size
+  // counts there. Cells are written to places in the buffer, so a moved window counts too.
+  if (vt_ ? w.cols == drawn_.cols && w.rows == drawn_.rows : w == drawn_) return;
   if (vt_) ansi_.forget();  // after a resize the console may show anything
   present(*last_screen_);
 }
