@@ -26,7 +26,7 @@ class ConsoleIo {
 void use_binary_streams();
 
 /// True when standard output is a terminal that takes escape sequences (not TERM=dumb), or a
-/// Windows console.
+/// Windows console that draws them.
 bool output_is_terminal();
 
 /// Chooses and sets up the faces for `screen`; the terminal is restored when the

@@ -66,7 +66,12 @@ void use_binary_streams() {
   for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
 }
 
-bool output_is_terminal() { return is_console(::GetStdHandle(STD_OUTPUT_HANDLE)); }
+// A console counts as a terminal where it draws escape sequences; it is set up for the rest
+// of the run to take them, and UTF-8, the first time this is asked.
+bool output_is_terminal() {
+  static const bool terminal = console_text_for_the_run(::GetStdHandle(STD_OUTPUT_HANDLE));
+  return terminal;
+}
 
 std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
   HANDLE in = ::GetStdHandle(STD_INPUT_HANDLE);

@@ -85,6 +85,24 @@ bool draws_escape_sequences() {
 
 }  // namespace
 
+bool console_text_for_the_run(void* out) {
+  static HANDLE s_out = nullptr;
+  static DWORD s_mode = 0;
+  static UINT s_cp = 0;
+  if (s_out || !::GetConsoleMode(out, &s_mode)) return false;
+  s_out = out;
+  s_cp = ::GetConsoleOutputCP();
+  ::SetConsoleOutputCP(CP_UTF8);
+  const bool vt = ::SetConsoleMode(out, s_mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING | DISABLE_NEWLINE_AUTO_RETURN) &&
+                  draws_escape_sequences();
+  if (!vt) ::SetConsoleMode(out, s_mode);
+  std::atexit([] {
+    ::SetConsoleMode(s_out, s_mode);
+    ::SetConsoleOutputCP(s_cp);
+  });
+  return vt;
+}
+
 void end_on_interrupt() { ::SetConsoleCtrlHandler(on_console_event, TRUE); }
 
 WindowsConsole::WindowsConsole(void* in, void* out) : in_(in), out_(out) {

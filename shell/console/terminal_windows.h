@@ -18,6 +18,11 @@ namespace kestrane {
 /// STATUS_CONTROL_C_EXIT), the console given back first; closing the window gives it back too.
 void end_on_interrupt();
 
+/// For a run that writes text to console `out` without the face (a report): the console takes
+/// UTF-8, and escape sequences where it draws them, until the process ends; true when it
+/// draws them.
+bool console_text_for_the_run(void* out);
+
 /// The console face of Windows: the screen drawn by the shared ANSI renderer where the console
 /// takes escape sequences, else cell by cell with the PC colours as the console's attributes.
 /// The console's modes and output code page are kept while the face lives and given back on
