@@ -375,6 +375,10 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     ::DeleteFileW(wide_temp.c_str());
     return false;
   }
+  // The attributes that a new file may not be made with (not indexed, offline) set again.
+  constexpr DWORD kSettable = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED |
+                              FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY;
+  if (kind == Kind::kFile && (old & kSettable)) ::SetFileAttributesW(wide(name).c_str(), old & kSettable);
   return true;
 }
 
