@@ -129,10 +129,11 @@ void remove_leftovers(const std::string& target) {
 
 // Why the new file could not take the place of `name` (of `attributes` when it was there):
 // the system says "access denied" for a directory that takes no new entries, a file held
-// open by another program and a read-only file alike, so the file is asked which it was.
+// open by another program and a file made read-only meanwhile alike, so the file is asked
+// which it was.
 std::string why_not_replaced(const std::string& name, DWORD attributes, DWORD e) {
   if (e != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES) return directory_reason(e);
-  if (attributes & FILE_ATTRIBUTE_READONLY) return std::string(kPermissionDenied);
+  if (::GetFileAttributesW(wide(name).c_str()) & FILE_ATTRIBUTE_READONLY) return std::string(kPermissionDenied);
   HANDLE h = ::CreateFileW(wide(name).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
@@ -332,6 +333,12 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     }
     if (kind != Kind::kFile) {
       set(err, not_ordinary(kind));
+      return false;
+    }
+    // Windows never lets a read-only file be replaced; said here rather than left to the
+    // move, which not every file system under Windows's calls refuses (Wine's on Linux).
+    if (old & FILE_ATTRIBUTE_READONLY) {
+      set(err, std::string(kPermissionDenied));
       return false;
     }
   }
