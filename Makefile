@@ -4,7 +4,7 @@
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build test debug sanitize run bench install package fuzz format format-check lint clean
+.PHONY: all build test debug sanitize run bench install package dist windows windows-build fuzz format format-check lint clean
 
 all: build
 
@@ -53,6 +53,27 @@ fuzz:
 	$(FUZZ_WORK)/kestrane_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=8192 \
 	  -dict=fuzz/kestrane.dict -artifact_prefix=$(FUZZ_WORK)/artifacts/ $(FUZZ_WORK)/corpus
 
+# The Windows program and its unit tests, cross-built with mingw-w64 into build-windows/, and
+# the tests run there under Wine: one Wine server kept up for all of them (wineserver -p), in a
+# Wine prefix of the build's own, made by the first start; the server goes a minute after the last test.
+WINE_ENV = WINEPREFIX=$(abspath build-windows)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+windows-build:
+	cmake --preset windows $(CMAKE_FLAGS)
+	cmake --build --preset windows -j $(JOBS)
+
+# Then the Linux side's tests of the Windows program: the same piped sessions as the Linux
+# program's giving the same bytes and files, and the console face in a terminal (tmux).
+windows: windows-build build
+	$(WINE_ENV) wineserver -p60 </dev/null >/dev/null 2>&1 || true  # one already up is as good
+	$(WINE_ENV) wineboot --init </dev/null >/dev/null 2>&1
+	ctest --preset windows -j $(JOBS)
+	ctest --preset default -R '^WindowsEndToEnd[.]' -j $(JOBS)
+
+# Everything that ships: the Linux packages above, and the Windows zip
+# (build-windows/kestrane-3.0-windows-x86_64.zip: the program, the README and the manual page as text).
+dist: package windows-build
+
 # The program stripped, the manual page and the README, under PREFIX (/usr/local by default).
 install: build
 	cmake --install build $(if $(PREFIX),--prefix $(PREFIX))
@@ -78,4 +99,4 @@ lint: build
 	run-clang-tidy -p build -quiet -j $(JOBS) >build/lint.log 2>&1 || { grep -A3 -E "(warning|error):" build/lint.log; exit 1; }
 
 clean:
-	rm -rf build build-debug build-san build-fuzz build-release
+	rm -rf build build-debug build-san build-fuzz build-release build-windows

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "testing/game_dir.h"
+#include "testing/platform.h"
 
 namespace kestrane::designs {
 namespace {
@@ -48,7 +48,6 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
   write_file("bare.kvd", random_bytes(3808, 6));
   write_file("stub.kvd", random_bytes(3807, 7));
   write_file("none.kvd", {});
-  write_file("x\x1b[1m.kvd", design_with(8, "Bold name"));
   write_file("FLIGHT.OVL", random_bytes(4000, 9));
   write_file("notes.kvd.txt", design_with(10, "not a design"));
   std::filesystem::create_directory("DOCK.KVD");
@@ -63,10 +62,18 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
             "  none.kvd: too short to load (0 bytes)\n"
             "  odd.kvd: ab???[2J???cd?\xCE\x98\n"  // the PC's 0xE9 is Theta
             "  stub.kvd: too short to load (3807 bytes)\n"
-            "  wing.kvd: Ace wing\n"
-            "  x?[1m.kvd: Bold name\n");
+            "  wing.kvd: Ace wing\n");
   // clang-format on
   EXPECT_EQ(status, 0);
+}
+
+// A name's control bytes never go out as they are, where a system lets a name hold them.
+TEST(DesignReportTest, ANamesControlBytesAreShownAsStandIns) {
+  const std::string name = "x\x1b[1m.kvd";
+  if (auto why = testing::cannot_name(name)) GTEST_SKIP() << *why;
+  GameDir dir;
+  write_file(name, design_with(8, "Bold name"));
+  EXPECT_EQ(designs_report(), "designs\n  x?[1m.kvd: Bold name\n");
 }
 
 TEST(DesignReportTest, WithoutDesignsTheSectionStandsAlone) {
@@ -90,7 +97,7 @@ TEST(DesignReportTest, ADesignGoneBeforeItIsReadIsOneTroubleLine) {
 // A design that cannot be read is one line; one that cannot be written, in a directory that
 // cannot be written, is read in full: nothing is ever opened for writing.
 TEST(DesignReportTest, ReadOnlyDesignsAreReadInFullAndAnUnreadableOneIsOneLine) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may read and write any file";
+  if (auto why = kestrane::testing::file_modes_not_enforced()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("alpha.kvd", design_with(13, "First"));
   write_file("beta.kvd", design_with(14, "Locked away"));

@@ -55,7 +55,8 @@ std::vector<std::string> list_designs(Console& con) {
   if (found.size() > listed.size()) {
     con.gotoxy(15, 24);
     con.textcolor(9);
-    con.cprintf("(only the first %zu of %zu design files are listed)", listed.size(), found.size());
+    con.cprintf("(only the first %d of %d design files are listed)", static_cast<int>(listed.size()),
+                static_cast<int>(found.size()));
   }
   return listed;
 }

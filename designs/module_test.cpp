@@ -161,7 +161,9 @@ TEST(DesignSaveTest, NamesAreCutToEightAndTheSameNameInAnyCaseIsReplaced) {
 }
 
 TEST(DesignSaveTest, UnsafeNamesCreateNothing) {
-  for (const std::string typed : {"", "../up", "a/b", "/tmp/up", ".hidden", "..", "a\tb", "x..y"}) {
+  for (const std::string typed :
+       {"",    "../up", "a/b", "/tmp/up", ".hidden", "..",  "a\tb", "x..y", "a:b", "a:up", "a<b",  "a>b",  "a\"b",
+        "a|b", "a?",    "a*",  "fleet.",  "fleet ",  "con", "NUL",  "Aux",  "prn", "com1", "LPT9", "con.x"}) {
     GameDir dir;
     std::filesystem::create_directory("a");
     const Bytes overlay = random_bytes(kOverlaySize, 6);

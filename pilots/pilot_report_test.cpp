@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 
 #include "pilots/pilot_fixture.h"
+#include "testing/platform.h"
 
 namespace kestrane::pilots {
 namespace {
@@ -262,7 +262,7 @@ TEST(PilotReportTest, AFileTooShortOrMissingIsOneTroubleLineAndTheRestAreReporte
 // A file that cannot be read is one line; one that cannot be written, in a directory that
 // cannot be written, is read in full: nothing is ever opened for writing.
 TEST(PilotReportTest, ReadOnlyPilotFilesAreReadInFullAndAnUnreadableOneIsOneLine) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may read and write any file";
+  if (auto why = kestrane::testing::file_modes_not_enforced()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("ALDO.PLT", known_pilot(9));
   write_file("BRINN.PLT", known_pilot(10));

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "pilots/pilot_fixture.h"
 #include "shell/main_menu.h"
+#include "testing/platform.h"
 
 namespace kestrane::pilots {
 namespace {
@@ -144,8 +144,10 @@ TEST(PilotLookupTest, NamesThatCouldReachOutsideTheDirectoryOpenNothing) {
   GameDir dir;
   std::filesystem::create_directory("sub");
   std::filesystem::create_directory("inner");
+  std::filesystem::create_directory("a");
   const Bytes before = pilot_bytes(0, 2, 5);
-  // Each of these is a file a careless lookup would open.
+  // Each of these is a file a careless lookup would open ("a\\b.plt" is b.plt in a where a
+  // backslash parts a path, a name of this directory elsewhere).
   for (const char* f : {"sub/MAREK.PLT", "inner/x.plt", "ab..cd.plt", "a\\b.plt", "ABCDEFGHI.PLT", "...plt"})
     write_file(f, before);
   for (const char* typed : {"sub/MAREK", "../inner/x", "inner/x", "ab..cd", "a\\b", "abcdefghi", "..", "."}) {
@@ -231,7 +233,7 @@ TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
 }
 
 TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  if (auto why = kestrane::testing::read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   const Bytes before = pilot_bytes(1, 2, 10);
   write_file("MAREK.PLT", before);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
+
+#include <filesystem>
 
 #include "testing/game_dir.h"
+#include "testing/platform.h"
 
 namespace kestrane {
 namespace {
@@ -48,7 +50,7 @@ TEST(BackupTest, MakesOnlyThePristineCopiesThatAreMissing) {
 TEST(BackupTest, AGameFileMissingOrAPristineNameInTheWayFailsIt) {
   testing::GameDir dir;
   write_file("VGA.PAC", random_bytes(768, 5));
-  ::mkdir("VGA.ORI", 0755);
+  std::filesystem::create_directory("VGA.ORI");
   const testing::DirState before = testing::dir_state();
   std::string out;
   EXPECT_EQ(backup(&out), 1);
@@ -59,7 +61,7 @@ TEST(BackupTest, AGameFileMissingOrAPristineNameInTheWayFailsIt) {
 }
 
 TEST(BackupTest, ReadOnlyDirectoryMakesNothingAndSaysWhy) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write to any directory";
+  if (auto why = kestrane::testing::read_only_directories_writable()) GTEST_SKIP() << *why;
   testing::GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(0x2C900, 6));
   write_file("VGA.PAC", random_bytes(768, 7));

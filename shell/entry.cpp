@@ -129,6 +129,7 @@ int run_menu(Log* log) {
 }  // namespace
 
 int run_kestrane(std::span<const char* const> args) {
+  use_binary_streams();
   Options o;
   std::string error;
   if (!parse_options(args, &o, &error)) return usage_error(error);

@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <tuple>
+#include <utility>
 
 #include "pilots/pilot_fixture.h"
 #include "shell/console/input.h"
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
+#include "testing/platform.h"
 #include "testing/test_console.h"
 
 namespace kestrane {
@@ -26,10 +29,11 @@ constexpr const char* kMissing =
 
 struct Refusal {
   const char* what;
-  std::function<void()> make;          // the game files, in the current directory
-  const char* answers;                 // from the main menu
-  std::string said;                    // in the plain log of the session
-  std::function<void()> lock = [] {};  // modes that keep files from being used, set once their bytes are noted
+  std::function<void()> make;            // the game files, in the current directory
+  const char* answers;                   // from the main menu
+  std::string said;                      // in the plain log of the session
+  std::function<void()> lock = [] {};    // what keeps files from being used, set once their bytes are noted
+  std::function<void()> unlock = [] {};  // and let go of after the session
 };
 
 void expect_refusals(const std::vector<Refusal>& cases) {
@@ -44,6 +48,7 @@ void expect_refusals(const std::vector<Refusal>& cases) {
       run_main_menu(t.con());
     } catch (const InputEnded&) {
     }
+    c.unlock();
     EXPECT_NE(t.transcript().find(c.said), std::string::npos) << t.transcript();
     ::chmod(".", 0755);
     for (const std::string& name : testing::dir_listing()) ::chmod(name.c_str(), 0644);
@@ -67,8 +72,6 @@ TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
       {"spectrum, no palette", [] {}, "3\n\n5\n",
        "\n VGA.PAC cannot be opened for changes: no such file." + std::string(kMissing) +
            "\n Nothing has been changed.\n"},
-      {"spectrum, a pipe", [] { ::mkfifo("vga.pac", 0600); }, "3\n\n5\n",
-       "\n VGA.PAC cannot be opened for changes: it is not an ordinary file.\n Nothing has been changed.\n"},
       {"spectrum restore, no pristine copy", palette, "3\n\n5\n\n5\n",
        "\n The colors could not be restored:\n VGA.ORI cannot be opened: no such file." + std::string(kMissing) +
            "\n VGA.PAC was not replaced.\n"},
@@ -95,6 +98,59 @@ TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
   });
 }
 
+TEST(RefusalsTest, APipeUnderAGameFilesNameIsNotAnOrdinaryFile) {
+  if (auto why = testing::no_named_pipes()) GTEST_SKIP() << *why;
+  expect_refusals({
+      {"spectrum, a pipe", [] { ASSERT_TRUE(testing::make_named_pipe("vga.pac")); }, "3\n\n5\n",
+       "\n VGA.PAC cannot be opened for changes: it is not an ordinary file.\n Nothing has been changed.\n"},
+  });
+}
+
+// The game running in DOSBox may hold its files open and share them with no one: each tool
+// says so, and changes nothing.
+TEST(RefusalsTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
+  if (auto why = testing::no_exclusive_opens()) GTEST_SKIP() << *why;
+  auto held = [](const char* name) {
+    auto hold = std::make_shared<std::unique_ptr<testing::ExclusiveHold>>();
+    return std::pair<std::function<void()>, std::function<void()>>{
+        [name, hold] { *hold = std::make_unique<testing::ExclusiveHold>(name); }, [hold] { hold->reset(); }};
+  };
+  auto pristine_overlay = [] {
+    overlay();
+    write_file("FLIGHT.ORI", random_bytes(kOverlaySize, 5));
+  };
+  auto pristine_palette = [] {
+    palette();
+    write_file("VGA.ORI", random_bytes(768, 6));
+  };
+  auto overlay_and_design = [] {
+    overlay();
+    design();
+  };
+  const std::string in_use = "it is being used by another program.";
+  std::vector<Refusal> cases = {
+      {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: " + in_use + "\n"},
+      {"workshop restore from a held pristine copy", pristine_overlay, "2\n\n9\n\n5\n",
+       "\n The ships could not be returned to standard specifications:\n FLIGHT.ORI cannot be opened: " + in_use +
+           "\n FLIGHT.OVL was not replaced.\n"},
+      {"spectrum", palette, "3\n\n5\n",
+       "\n VGA.PAC cannot be opened for changes: " + in_use + "\n Nothing has been changed.\n"},
+      {"spectrum restore from a held pristine copy", pristine_palette, "3\n\n5\n\n5\n",
+       "\n The colors could not be restored:\n VGA.ORI cannot be opened: " + in_use + "\n VGA.PAC was not replaced.\n"},
+      {"records office", [] { write_file("MAREK.PLT", pilots::pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
+       // The line is longer than the screen: its end comes on the next row.
+       "\n *** MAREK.PLT cannot be opened for changes: it is being used by another program\n. ***\n"},
+      {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
+       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: " + in_use +
+           "\n"},
+      {"design save over a held design", overlay_and_design, "4\n2\nmy fleet\nfleet\n\n5\n",
+       "Warning: Unable to save file\n FLEET.KVD cannot be saved: " + in_use + "\n"},
+  };
+  const char* held_file[] = {"FLIGHT.OVL", "FLIGHT.ORI", "VGA.PAC", "VGA.ORI", "MAREK.PLT", "FLIGHT.OVL", "FLEET.KVD"};
+  for (std::size_t i = 0; i < cases.size(); ++i) std::tie(cases[i].lock, cases[i].unlock) = held(held_file[i]);
+  expect_refusals(cases);
+}
+
 // A pilot name that is simply not here is answered as it always was, without the
 // reminder, when other pilots are listed: the name was mistyped, not the directory.
 TEST(RefusalsTest, AMistypedPilotNameIsNotSentToAnotherDirectory) {
@@ -110,7 +166,7 @@ TEST(RefusalsTest, AMistypedPilotNameIsNotSentToAnotherDirectory) {
 // is permission, or the directory's, never "missing". The design library keeps its own
 // words ("Unable to locate") and adds the reason.
 TEST(RefusalsTest, ReadOnlyFilesAndDirectoriesAreSaidToBeSo) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write to any file and directory";
+  if (auto why = kestrane::testing::file_modes_not_enforced()) GTEST_SKIP() << *why;
   auto mode = [](const char* name, mode_t m) { return [name, m] { ::chmod(name, m); }; };
   auto pristine_overlay = [] {
     overlay();

@@ -9,6 +9,7 @@
 #include "ships/craft_dialogue.h"
 #include "ships/ships_testing.h"
 #include "ships/workshop.h"
+#include "testing/platform.h"
 #include "testing/test_console.h"
 
 namespace kestrane::ships {
@@ -133,7 +134,7 @@ TEST(CraftsTest, FactoryListsWriteTheirBytesInOrderAndGoBackToTheShipMenuWithThe
     EXPECT_TRUE(t.all_read());
     EXPECT_EQ(count(t.transcript(), "Excuse me, but which ship"), 2);
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(list)), read_file("FLIGHT.OVL")));
-    EXPECT_EQ(testing::descriptors_on("FLIGHT.OVL"), 0);
+    EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
   }
 }
 

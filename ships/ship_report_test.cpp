@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -241,19 +240,15 @@ TEST(ShipReportTest, ReadOnlyOverlayInAReadOnlyDirectoryIsReportedAndLeftAsItWas
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 8));
   run_dialogue(1, "y\n\n");
   const auto before = kestrane::testing::dir_state();
-  struct stat st {};
-  ASSERT_EQ(::stat("FLIGHT.OVL", &st), 0);
+  const auto written = std::filesystem::last_write_time("FLIGHT.OVL");
   ::chmod("FLIGHT.OVL", 0444);
   ::chmod(".", 0555);
   Report r;
   report_ships(r);
   ::chmod(".", 0755);
-  struct stat after {};
-  ASSERT_EQ(::stat("FLIGHT.OVL", &after), 0);
   EXPECT_EQ(r.status(), 0);
   EXPECT_NE(r.text().find("  laser colour: 1 (Orange)"), std::string::npos);
-  EXPECT_EQ(after.st_mtim.tv_sec, st.st_mtim.tv_sec);
-  EXPECT_EQ(after.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
+  EXPECT_EQ(std::filesystem::last_write_time("FLIGHT.OVL"), written);
   ::chmod("FLIGHT.OVL", 0644);
   EXPECT_TRUE(kestrane::testing::same_state(before, kestrane::testing::dir_state()));
 }

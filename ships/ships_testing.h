@@ -2,8 +2,6 @@
 
 // Helpers shared by the workshop's tests.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -94,18 +92,6 @@ inline const Writes& factory_writes(int entry) {
   };
   // clang-format on
   return lists[entry - 1];
-}
-
-/// How many descriptors of this process are open on file `name` of the current directory.
-inline int descriptors_on(const std::string& name) {
-  std::error_code ec;
-  auto target = std::filesystem::canonical(name, ec);
-  int n = 0;
-  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
-    std::error_code ec2;
-    if (std::filesystem::read_symlink(e.path(), ec2) == target) ++n;
-  }
-  return n;
 }
 
 }  // namespace kestrane::ships::testing

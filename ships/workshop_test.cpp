@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "shell/console/input.h"
 #include "shell/main_menu.h"
 #include "ships/ships_testing.h"
+#include "testing/platform.h"
 #include "testing/test_console.h"
 
 namespace kestrane::ships {
@@ -33,7 +33,6 @@ using kestrane::testing::write_file;
 using testing::Bytes;
 using testing::changes_of;
 using testing::count;
-using testing::descriptors_on;
 using testing::factory_writes;
 using testing::in;
 using testing::kFixtureSize;
@@ -190,7 +189,7 @@ TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOn
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("FLIGHT.OVL")));
   EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 2);
   EXPECT_NE(r.log.find("Your custom-built A-Wing is ready to fly."), std::string::npos);
-  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, InputThatEndsInADialogueLeavesTheFileClosedWithWhatWasWritten) {
@@ -201,7 +200,7 @@ TEST(WorkshopTest, InputThatEndsInADialogueLeavesTheFileClosedWithWhatWasWritten
   EXPECT_TRUE(r.waiting);
   EXPECT_EQ(r.writes, (Writes{{0x2BCEE, 0x12}}));
   EXPECT_TRUE(same_bytes(with_changes(before, {{0x2BCEE, 0x12}}), read_file("FLIGHT.OVL")));
-  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, LeaveClosesTheFileClearsTheScreenAndChangesNothing) {
@@ -213,7 +212,7 @@ TEST(WorkshopTest, LeaveClosesTheFileClearsTheScreenAndChangesNothing) {
   expect_rows(r.screen, {});
   EXPECT_TRUE(r.writes.empty());
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
-  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
@@ -230,7 +229,7 @@ TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
   expect_rows(r.screen,
               {plain(2, '9', " All spacecraft have been returned to standard specifications."), plain(8, '9', kPause)});
-  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, RestoreAllFindsBothFilesWhateverTheCaseOfTheirNames) {
@@ -325,7 +324,7 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
 }
 
 TEST(WorkshopTest, AReadOnlyOverlayIsReported) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
+  if (auto why = kestrane::testing::read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 13));
   ::chmod("FLIGHT.OVL", 0444);
@@ -354,7 +353,7 @@ TEST(WorkshopTest, AFailedWriteIsReportedInsteadOfReadyToFlyAndEndsTheVisit) {
   expect_rows(r.screen,
               {plain(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
                plain(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."), plain(6, 'e', kPause)});
-  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, AFailedFactoryRestoreGoesBackToTheMainMenuNotTheShipMenu) {
@@ -384,7 +383,7 @@ TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
   expect_rows(r.screen,
               {plain(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
                plain(3, 'c', " The ships restored in this visit may be only partly changed."), plain(6, '9', kPause)});
-  EXPECT_EQ(descriptors_on("FLIGHT.OVL"), 0);
+  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, MainMenuChoiceTwoRunsTheWorkshopAndComesBackToTheMainMenu) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "shell/files/game_files.h"
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
+#include "testing/platform.h"
 #include "testing/test_console.h"
 #include "testing/write_log.h"
 
@@ -294,7 +294,7 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
 }
 
 TEST(SpectrumTest, AReadOnlyPaletteIsReportedAndNothingIsWritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write to a read-only file";
+  if (auto why = kestrane::testing::read_only_files_writable()) GTEST_SKIP() << *why;
   expect_unusable(
       "vga.pac",
       [] {

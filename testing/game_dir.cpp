@@ -2,8 +2,6 @@
 
 #include "shell/console/hex.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,11 +14,14 @@ namespace kestrane::testing {
 
 GameDir::GameDir() {
   previous_ = std::filesystem::current_path().string();
-  std::string pattern = (std::filesystem::temp_directory_path() / "kestrane-test-XXXXXX").string();
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) ADD_FAILURE() << "cannot make a test directory";
-  path_ = buf.data();
+  // A name no other test has, made by this test alone: create_directory says so.
+  static std::mt19937_64 gen{std::random_device{}()};
+  std::error_code ec;
+  for (int tries = 0; tries < 100 && path_.empty(); ++tries) {
+    auto candidate = std::filesystem::temp_directory_path() / ("kestrane-test-" + std::to_string(gen() % 1000000000));
+    if (std::filesystem::create_directory(candidate, ec)) path_ = candidate.string();
+  }
+  if (path_.empty()) ADD_FAILURE() << "cannot make a test directory";
   std::filesystem::current_path(path_);
 }
 
@@ -33,6 +34,18 @@ GameDir::~GameDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+namespace {
+
+// Names are UTF-8 in Kestrane and its tests alike, on a system whose own narrow names are not.
+std::filesystem::path path_of(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
+std::string utf8_of(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
+}  // namespace
+
 Bytes random_bytes(std::size_t size, std::uint32_t seed) {
   std::mt19937 gen(seed);
   Bytes data(size);
@@ -41,18 +54,18 @@ Bytes random_bytes(std::size_t size, std::uint32_t seed) {
 }
 
 void write_file(const std::string& name, const Bytes& data) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  std::ofstream out(path_of(name), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 Bytes read_file(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
+  std::ifstream in(path_of(name), std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> dir_listing() {
   std::vector<std::string> names;
-  for (auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+  for (auto& e : std::filesystem::directory_iterator(".")) names.push_back(utf8_of(e.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -85,7 +98,7 @@ DirState dir_state() {
   DirState state;
   // A directory or a pipe among the files counts by its name only: it has no bytes to read.
   for (const std::string& name : dir_listing())
-    state[name] = std::filesystem::is_regular_file(name) ? read_file(name) : Bytes{};
+    state[name] = std::filesystem::is_regular_file(path_of(name)) ? read_file(name) : Bytes{};
   return state;
 }
 
@@ -106,15 +119,15 @@ DirState dir_state() {
   const auto year_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
   std::map<std::string, std::filesystem::file_time_type> times;
   for (const std::string& name : dir_listing()) {
-    last_write_time(name, year_ago);
-    times[name] = last_write_time(name);
+    last_write_time(path_of(name), year_ago);
+    times[name] = last_write_time(path_of(name));
   }
   const DirState before = dir_state();
   act();
   auto same = same_state(before, dir_state());
   if (!same) return same;
   for (const auto& [name, time] : times)
-    if (last_write_time(name) != time) return ::testing::AssertionFailure() << name << " was modified";
+    if (last_write_time(path_of(name)) != time) return ::testing::AssertionFailure() << name << " was modified";
   return ::testing::AssertionSuccess();
 }
 

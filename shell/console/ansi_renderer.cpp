@@ -168,16 +168,16 @@ std::string AnsiRenderer::frame(const Screen& screen, int cols, int rows) {
   if (cols != cols_ || rows != rows_) forget();
   cols_ = cols;
   rows_ = rows;
-  if (cols < kColumns || rows < kMinTerminalRows) {
+  const View shown = view_of(screen, cols, rows);
+  if (shown.too_small) {
     if (shows_ == Shows::kNotice) return {};
     shows_ = Shows::kNotice;
-    return "\x1b[0m\x1b[H\x1b[2J\x1b[?7hKestrane needs a window of\r\nat least 80x24 characters.\r\nThis one is " +
-           std::to_string(cols) + "x" + std::to_string(rows) + ".\r\nPlease make it larger.\x1b[?7l";
+    std::string out = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h";
+    const std::vector<std::string> lines = size_notice(cols, rows);
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (i == 0 ? "" : "\r\n") + lines[i];
+    return out + "\x1b[?7l";
   }
-  // A terminal a row short shows the rows that hold the cursor, so what is asked and what
-  // is typed are always in sight.
-  int view = std::min(rows, kRows);
-  int top = std::max(1, screen.cursor_y() - view + 1);
+  const int view = shown.rows, top = shown.top;
   Pen pen;
   if (shows_ == Shows::kScreen) {
     pen = Pen{shown_, cursor_x_, cursor_y_, color_, utf8_, view, top_, {}};
@@ -204,20 +204,7 @@ std::string AnsiRenderer::finish(const Screen& screen) const {
   const std::string reset = "\x1b[0m\x1b[?7h\x1b[?25h";
   // The notice leaves the cursor at the end of its last line: the prompt goes on the next.
   if (shows_ != Shows::kScreen) return reset + "\r\n";
-  // The shell's prompt comes below the last text on the screen and below the cursor,
-  // never over a row that holds text.
-  auto blank = [&](int y) {
-    for (int x = 1; x <= kColumns; ++x)
-      if (screen.cell(x, y).ch != ' ') return false;
-    return true;
-  };
-  int row = blank(screen.cursor_y()) ? screen.cursor_y() : screen.cursor_y() + 1;
-  for (int y = kRows; y >= row; --y) {
-    if (!blank(y)) {
-      row = y + 1;
-      break;
-    }
-  }
+  int row = row_after_text(screen);
   // Text below the rows shown comes into sight first, in the colours of the last frame:
   // the dialogue's last line stays on the terminal above the prompt.
   Pen pen{shown_, cursor_x_, cursor_y_, color_, utf8_, view_, top_, {}};

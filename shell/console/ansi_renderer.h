@@ -4,15 +4,12 @@
 #include <string>
 
 #include "shell/console/screen.h"
+#include "shell/console/view.h"
 
 namespace kestrane {
 
 /// Maps a PC colour number (0-15, +128 to blink) to an ANSI SGR sequence on black.
 std::string ansi_color(int color);
-
-/// The fewest rows the screen is shown on: a terminal a row short shows the 24 of them that
-/// hold the cursor.
-inline constexpr int kMinTerminalRows = kRows - 1;
 
 /// Colours off, line wrap and cursor back, and a new line below the 25 rows (a terminal a
 /// row short stops the cursor on its last row, and the new line moves its text up): gives

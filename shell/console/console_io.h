@@ -21,7 +21,12 @@ class ConsoleIo {
   virtual ScreenListener* listener() { return nullptr; }
 };
 
-/// True when standard output is a terminal that takes escape sequences (not TERM=dumb).
+/// Makes the standard streams carry bytes exactly as given, where a system would change line
+/// ends on the way; at the very start, before anything is read or written.
+void use_binary_streams();
+
+/// True when standard output is a terminal that takes escape sequences (not TERM=dumb), or a
+/// Windows console that draws them.
 bool output_is_terminal();
 
 /// Chooses and sets up the faces for `screen`; the terminal is restored when the

@@ -49,6 +49,9 @@ class PlainIo : public ConsoleIo {
 
 }  // namespace
 
+// The standard streams carry bytes as they are here.
+void use_binary_streams() {}
+
 bool output_is_terminal() {
   const char* term = std::getenv("TERM");
   return isatty(1) && !(term && std::strcmp(term, "dumb") == 0);

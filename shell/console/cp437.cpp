@@ -33,4 +33,13 @@ std::string glyph(unsigned char ch, bool utf8) {
   return utf8 ? cp437_utf8(ch) : "?";
 }
 
+char16_t glyph16(unsigned char ch) {
+  const std::string utf8 = glyph(ch, true);
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]) & 0x3Fu; };
+  const unsigned lead = static_cast<unsigned char>(utf8[0]);
+  if (utf8.size() == 1) return static_cast<char16_t>(lead);
+  if (utf8.size() == 2) return static_cast<char16_t>(((lead & 0x1Fu) << 6) | byte(1));
+  return static_cast<char16_t>(((lead & 0x0Fu) << 12) | (byte(1) << 6) | byte(2));
+}
+
 }  // namespace kestrane

@@ -11,4 +11,8 @@ const char* cp437_utf8(unsigned char ch);
 /// its PC glyph in UTF-8, or "?" when the output cannot take UTF-8.
 std::string glyph(unsigned char ch, bool utf8);
 
+/// The same glyph as one UTF-16 unit, for a console that takes its cells so: every PC
+/// glyph is in Unicode's first plane.
+char16_t glyph16(unsigned char ch);
+
 }  // namespace kestrane

@@ -59,4 +59,35 @@ std::optional<int> ByteKeys::push(unsigned char byte) {
   return byte;
 }
 
+std::optional<int> StreamKeys::read_key() {
+  for (;;) {
+    if (pos_ < len_) {
+      if (auto key = bytes_.push(buf_[pos_++])) return key;
+      continue;
+    }
+    if (ended_) return std::nullopt;
+    len_ = fill(buf_, sizeof buf_);
+    pos_ = 0;
+    if (len_ == 0) {
+      ended_ = true;
+      return std::nullopt;
+    }
+  }
+}
+
+std::optional<int> key_of_character(char32_t ch) {
+  switch (ch) {
+    case U'\r':
+    case U'\n': return kEnter;
+    case 0x08:
+    case 0x7F: return kBackspace;
+    case 0x1B: return kEscape;
+    case 0x04:
+    case 0x1A: return kEndKey;
+    default: break;
+  }
+  if (ch == U'\t' || (ch >= 0x20 && ch < 0x7F)) return static_cast<int>(ch);
+  return std::nullopt;
+}
+
 }  // namespace kestrane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 namespace kestrane {
@@ -46,5 +47,28 @@ class ByteKeys {
  private:
   bool after_cr_ = false;
 };
+
+/// Keys from a byte stream read a buffer at a time (a pipe, a file, a terminal left in its
+/// own line mode); the reads are the system's.
+class StreamKeys : public KeySource {
+ public:
+  std::optional<int> read_key() override;
+  bool key_at_hand() const override { return pos_ < len_; }
+
+ protected:
+  /// Reads up to `size` bytes into `buf`, waiting for them; 0 when the input has ended or failed.
+  virtual std::size_t fill(unsigned char* buf, std::size_t size) = 0;
+
+ private:
+  ByteKeys bytes_;
+  unsigned char buf_[4096];
+  std::size_t len_ = 0, pos_ = 0;
+  bool ended_ = false;
+};
+
+/// The key for the character a console's key event carries (0 when it carries none): Enter,
+/// Backspace, Escape, the end of input (Ctrl-D, and Ctrl-Z as Windows has it), a printable
+/// ASCII character; nothing for any other (keys that are not characters, other scripts).
+std::optional<int> key_of_character(char32_t ch);
 
 }  // namespace kestrane

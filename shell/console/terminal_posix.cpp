@@ -230,24 +230,12 @@ std::optional<int> PosixTerminal::TerminalKeys::read_key() {
   }
 }
 
-std::optional<int> FdKeys::read_key() {
+std::size_t FdKeys::fill(unsigned char* buf, std::size_t size) {
   for (;;) {
-    if (pos_ < len_) {
-      if (auto key = bytes_.push(buf_[pos_++])) return key;
-      continue;
-    }
-    if (ended_) return std::nullopt;
-    ssize_t n = ::read(fd_, buf_, sizeof buf_);
-    if (n < 0 && errno == EINTR) {
-      if (on_interrupt_) on_interrupt_();
-      continue;
-    }
-    if (n <= 0) {
-      ended_ = true;
-      return std::nullopt;
-    }
-    len_ = n;
-    pos_ = 0;
+    ssize_t n = ::read(fd_, buf, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) return 0;
+    if (on_interrupt_) on_interrupt_();
   }
 }
 

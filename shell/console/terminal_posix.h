@@ -51,20 +51,18 @@ class PosixTerminal : public Display {
   TerminalKeys keys_{*this};
 };
 
-/// Keys from a byte stream: a pipe, a file, or a terminal left in its own line mode.
-class FdKeys : public KeySource {
+/// Keys from a file descriptor: a pipe, a file, or a terminal left in its own line mode;
+/// `on_interrupt` runs when a signal broke into the wait.
+class FdKeys : public StreamKeys {
  public:
   explicit FdKeys(int fd, std::function<void()> on_interrupt = {}) : fd_(fd), on_interrupt_(std::move(on_interrupt)) {}
-  std::optional<int> read_key() override;
-  bool key_at_hand() const override { return pos_ < len_; }
+
+ protected:
+  std::size_t fill(unsigned char* buf, std::size_t size) override;
 
  private:
   int fd_;
   std::function<void()> on_interrupt_;
-  ByteKeys bytes_;
-  unsigned char buf_[4096];
-  long len_ = 0, pos_ = 0;
-  bool ended_ = false;
 };
 
 }  // namespace kestrane

@@ -8,6 +8,11 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".kestrane-";
 constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kNotInWindowsNames = ":<>\"|?*";
+constexpr std::string_view kWindowsDevices[] = {
+    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",   "COM8",
+    "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "CONIN$", "CONOUT$",
+};
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -27,10 +32,17 @@ std::string dos_name(std::string_view name) {
 }
 
 bool is_plain_name(std::string_view name) {
-  if (name.empty() || name[0] == '.') return false;
-  for (unsigned char c : name)
+  if (name.empty() || name[0] == '.' || name.back() == '.' || name.back() == ' ') return false;
+  for (unsigned char c : name) {
     if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
-  return name.find("..") == std::string_view::npos;
+    if (kNotInWindowsNames.find(static_cast<char>(c)) != std::string_view::npos) return false;
+  }
+  if (name.find("..") != std::string_view::npos) return false;
+  // Windows opens its devices under these names in every directory, whatever follows the first dot.
+  std::string_view stem = name.substr(0, name.find('.'));
+  for (std::string_view device : kWindowsDevices)
+    if (same_name(stem, device)) return false;
+  return true;
 }
 
 void sort_names(std::vector<std::string>& names) {

@@ -15,8 +15,11 @@ bool same_name(std::string_view a, std::string_view b);
 /// `name` as DOS spells it: its letters in upper case.
 std::string dos_name(std::string_view name);
 
-/// True for a name that can only mean a file of the current directory: not empty,
-/// no path separator, no leading dot (so neither "." nor ".."), no control character.
+/// True for a name that can only mean an ordinary file of the current directory, on
+/// every system a game directory is copied to: not empty, no path separator, no leading
+/// dot (so neither "." nor ".."), no control character; and none of what Windows takes
+/// for something else: a stream (":"), a wildcard or a redirection (< > " | ? *), a
+/// trailing dot or space that it drops, or a device (CON, NUL, COM1, ... with any extension).
 bool is_plain_name(std::string_view name);
 
 /// Sorts names as a listing shows them: case-blind, and names that differ only in

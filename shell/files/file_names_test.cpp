@@ -15,8 +15,20 @@ TEST(FileNamesTest, NamesAreOneWhateverTheCaseOfTheirLetters) {
 }
 
 TEST(FileNamesTest, OnlyNamesOfTheCurrentDirectoryArePlain) {
-  for (const char* ok : {"MAREK.PLT", "a", "fleet.kvd"}) EXPECT_TRUE(is_plain_name(ok)) << ok;
+  for (const char* ok : {"MAREK.PLT", "a", "fleet.kvd", "a b.kvd", "CONSOLE.KVD", "com10.kvd", "lpt.plt", "nul_x",
+                         "AUXILIARY", "x.con", "my fleet"})
+    EXPECT_TRUE(is_plain_name(ok)) << ok;
   for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", ".kvd", "a..b", "a\tb", "a\x7f"})
+    EXPECT_FALSE(is_plain_name(bad)) << bad;
+}
+
+// What Windows would take for a stream, a pattern, another name or a device is never a
+// game file's name, on any system: a design saved under it could not be copied there.
+TEST(FileNamesTest, NamesWindowsTakesForSomethingElseAreNotPlain) {
+  for (const char* bad :
+       {"a:b",   "fleet.kvd:stream", "C:x",    "a<b",        "a>b",  "a\"b",   "a|b",     "a?b",        "a*",
+        "*.kvd", "fleet.",           "fleet ", "fleet.kvd.", "CON",  "con",    "Con.kvd", "PRN",        "aux.plt",
+        "NUL",   "nul.tar.gz",       "COM1",   "com9.kvd",   "LPT1", "Lpt9.x", "CONIN$",  "conout$.kvd"})
     EXPECT_FALSE(is_plain_name(bad)) << bad;
 }
 

@@ -18,6 +18,8 @@ inline constexpr std::string_view kReadOnlyDisk = "the disk is read-only";
 inline constexpr std::string_view kDiskFull = "the disk is full";
 inline constexpr std::string_view kIoError = "input/output error";
 inline constexpr std::string_view kAlreadyThere = "it is already there";
+/// Another program holds the file open and shares it with no one (the game, running).
+inline constexpr std::string_view kInUse = "it is being used by another program";
 
 /// Said below the reason when a game file is simply missing: the usual cause is a
 /// start in another directory.

@@ -8,24 +8,18 @@
 #include <cstring>
 #include <vector>
 
+#include "shell/files/file_hooks.h"
 #include "shell/files/game_files.h"
 
 namespace kestrane::files {
 
 namespace {
 
-int g_writes_left = -1;
-bool g_fail_flushes = false;
-std::vector<WriteRecord>* g_write_log = nullptr;
-
+// A write a test wants to fail fails as the disk would: an input/output error.
 bool write_allowed() {
-  if (g_writes_left < 0) return true;
-  if (g_writes_left == 0) {
-    errno = EIO;
-    return false;
-  }
-  --g_writes_left;
-  return true;
+  if (hooks::write_allowed()) return true;
+  errno = EIO;
+  return false;
 }
 
 std::string reason(int e) {
@@ -93,6 +87,9 @@ void remove_leftovers(const std::string& target) {
   for (const std::string& name : leftovers) ::unlink(name.c_str());
 }
 
+// An open GameFile's handle is a descriptor here.
+int descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
+
 // The directory part of a name of the current directory: always ".".
 bool sync_directory() {
   int dfd = ::open(".", O_RDONLY | O_DIRECTORY);
@@ -152,23 +149,6 @@ std::vector<std::string> list(std::string_view suffix) {
   return names;
 }
 
-GameFile::GameFile(GameFile&& other) noexcept : fd_(other.fd_), dirty_(other.dirty_), name_(std::move(other.name_)) {
-  other.fd_ = -1;
-}
-
-GameFile& GameFile::operator=(GameFile&& other) noexcept {
-  if (this != &other) {
-    close(nullptr);
-    fd_ = other.fd_;
-    dirty_ = other.dirty_;
-    name_ = std::move(other.name_);
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-GameFile::~GameFile() { close(nullptr); }
-
 bool GameFile::open(const std::string& name, bool writable, std::string* err) {
   close(nullptr);
   // Not blocking on the open: a pipe or a device under a game file's name must not hang us.
@@ -191,31 +171,22 @@ bool GameFile::open(const std::string& name, bool writable, std::string* err) {
     return false;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  fd_ = fd;
+  handle_ = fd;
   name_ = name;
   return true;
 }
 
-bool GameFile::open_update(const std::string& name, std::string* err) { return open(name, true, err); }
-bool GameFile::open_read(const std::string& name, std::string* err) { return open(name, false, err); }
-
 std::optional<std::uint64_t> GameFile::size(std::string* err) const {
   struct stat st {};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
-    set(err, reason(fd_ < 0 ? EBADF : errno));
+  if (!is_open() || ::fstat(descriptor(handle_), &st) != 0) {
+    set(err, reason(!is_open() ? EBADF : errno));
     return std::nullopt;
   }
   return static_cast<std::uint64_t>(st.st_size);
 }
 
-bool GameFile::write_byte(std::uint64_t offset, std::uint8_t byte, std::string* err) {
-  if (!write_block(offset, std::span<const std::uint8_t>(&byte, 1), err)) return false;
-  if (g_write_log) g_write_log->push_back({offset, byte});
-  return true;
-}
-
 bool GameFile::write_block(std::uint64_t offset, std::span<const std::uint8_t> data, std::string* err) {
-  if (fd_ < 0) {
+  if (!is_open()) {
     set(err, "the file is not open");
     return false;
   }
@@ -225,7 +196,8 @@ bool GameFile::write_block(std::uint64_t offset, std::span<const std::uint8_t> d
       set(err, reason(errno));
       return false;
     }
-    ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+    ssize_t n =
+        ::pwrite(descriptor(handle_), data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       set(err, reason(errno));
@@ -239,12 +211,12 @@ bool GameFile::write_block(std::uint64_t offset, std::span<const std::uint8_t> d
 
 bool GameFile::read_block(std::uint64_t offset, std::span<std::uint8_t> out, std::size_t* got, std::string* err) const {
   *got = 0;
-  if (fd_ < 0) {
+  if (!is_open()) {
     set(err, "the file is not open");
     return false;
   }
   while (*got < out.size()) {
-    ssize_t n = ::pread(fd_, out.data() + *got, out.size() - *got, static_cast<off_t>(offset + *got));
+    ssize_t n = ::pread(descriptor(handle_), out.data() + *got, out.size() - *got, static_cast<off_t>(offset + *got));
     if (n < 0) {
       if (errno == EINTR) continue;
       set(err, reason(errno));
@@ -257,19 +229,19 @@ bool GameFile::read_block(std::uint64_t offset, std::span<std::uint8_t> out, std
 }
 
 bool GameFile::close(std::string* err) {
-  if (fd_ < 0) return true;
+  if (!is_open()) return true;
   // Written bytes are flushed to the disk before the file is let go.
-  bool ok = !dirty_ || ::fsync(fd_) == 0 || errno == EINVAL;
+  bool ok = !dirty_ || ::fsync(descriptor(handle_)) == 0 || errno == EINVAL;
   int e = errno;
-  if (dirty_ && g_fail_flushes) {
+  if (dirty_ && hooks::flushes_fail()) {
     ok = false;
     e = EIO;
   }
-  if (::close(fd_) != 0 && ok) {
+  if (::close(descriptor(handle_)) != 0 && ok) {
     ok = false;
     e = errno;
   }
-  fd_ = -1;
+  handle_ = kClosed;
   dirty_ = false;
   if (!ok) set(err, reason(e));
   return ok;
@@ -358,29 +330,5 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
   sync_directory();
   return true;
 }
-
-bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble, Replace replace) {
-  auto fail = [&](const std::string& name, Use use, std::string why) {
-    if (trouble) *trouble = CopyTrouble{name, use, std::move(why)};
-    return false;
-  };
-  GameFile src;
-  std::string why;
-  if (!src.open_read(from, &why)) return fail(from, Use::kRead, why);
-  auto len = src.size(&why);
-  if (!len) return fail(from, Use::kRead, why);
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(*len));
-  std::size_t got = 0;
-  if (!src.read_block(0, data, &got, &why) || got != data.size())
-    return fail(from, Use::kRead, why.empty() ? "it changed while being read" : why);
-  src.close(nullptr);
-  if (!write_atomic(to, data, &why, replace))
-    return fail(to, replace == Replace::kYes ? Use::kReplace : Use::kSave, why);
-  return true;
-}
-
-void fail_writes_after_for_testing(int n) { g_writes_left = n; }
-void fail_flushes_for_testing(bool fail) { g_fail_flushes = fail; }
-void record_writes_for_testing(std::vector<WriteRecord>* log) { g_write_log = log; }
 
 }  // namespace kestrane::files

@@ -5,6 +5,7 @@
 
 #include "shell/files/game_files.h"
 #include "testing/game_dir.h"
+#include "testing/platform.h"
 
 namespace kestrane::files {
 namespace {
@@ -30,9 +31,10 @@ TEST(FindTest, FindsAFileWhateverTheCaseOfItsName) {
 }
 
 TEST(FindTest, SaysWhyANameWasNotFound) {
+  if (auto why = kestrane::testing::no_named_pipes()) GTEST_SKIP() << *why;
   GameDir dir;
   std::filesystem::create_directory("vga.pac");
-  ASSERT_EQ(mkfifo("FLIGHT.OVL", 0600), 0);
+  ASSERT_TRUE(kestrane::testing::make_named_pipe("FLIGHT.OVL"));
   EXPECT_EQ(why_not_found("VGA.PAC"), "it is a directory");
   EXPECT_EQ(why_not_found("flight.ovl"), "it is not an ordinary file");
   EXPECT_EQ(why_not_found("VGA.ORI"), "no such file");
@@ -41,6 +43,7 @@ TEST(FindTest, SaysWhyANameWasNotFound) {
 // Where several spellings stand side by side (DOS never had them), the game's own
 // spelling wins, then the name as asked for.
 TEST(FindTest, TheDosNameWinsThenTheNameAsAskedFor) {
+  if (auto why = kestrane::testing::names_case_blind()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("flight.ovl", {1});
   write_file("Flight.Ovl", {3});
@@ -90,7 +93,7 @@ TEST(GameFileTest, OpenForUpdateNeverCreatesAndNamesTheReason) {
 }
 
 TEST(GameFileTest, AReadOnlyFileIsNotOpenedForUpdate) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
+  if (auto why = kestrane::testing::read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("RO.OVL", {1});
   chmod("RO.OVL", 0444);
@@ -101,8 +104,9 @@ TEST(GameFileTest, AReadOnlyFileIsNotOpenedForUpdate) {
 }
 
 TEST(GameFileTest, APipeUnderAGameFilesNameIsRefusedWithoutWaiting) {
+  if (auto why = kestrane::testing::no_named_pipes()) GTEST_SKIP() << *why;
   GameDir dir;
-  ASSERT_EQ(mkfifo("FLIGHT.OVL", 0600), 0);
+  ASSERT_TRUE(kestrane::testing::make_named_pipe("FLIGHT.OVL"));
   GameFile f;
   std::string err;
   EXPECT_FALSE(f.open_read("FLIGHT.OVL", &err));  // would wait for a writer if opened blocking
@@ -167,6 +171,7 @@ TEST(CopyAtomicTest, RemovesWhatAKilledCopyToTheSameFileLeftBehind) {
 }
 
 TEST(CopyAtomicTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  if (auto why = kestrane::testing::no_unix_modes()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("VGA.ORI", random_bytes(700, 2));
   write_file("VGA.PAC", random_bytes(700, 3));
@@ -207,7 +212,7 @@ TEST(CopyAtomicTest, AFailedCopyLeavesTheTargetAsItWas) {
 // In a directory that takes no new files, the copy cannot be made beside the target:
 // that is the directory's fault, and said so, not the file's.
 TEST(CopyAtomicTest, ReadOnlyDirectoryIsSaidToBeNotWritable) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write to any directory";
+  if (auto why = kestrane::testing::read_only_directories_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   Bytes live = random_bytes(3000, 7);
   write_file("VGA.ORI", random_bytes(3000, 8));

@@ -41,7 +41,7 @@ class GameFile {
   bool open_update(const std::string& name, std::string* err);
   /// Opens an existing ordinary file for reading only.
   bool open_read(const std::string& name, std::string* err);
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return handle_ != kClosed; }
   const std::string& name() const { return name_; }
 
   /// Length of the file in bytes.
@@ -56,8 +56,12 @@ class GameFile {
   bool close(std::string* err);
 
  private:
+  /// No file: what handle_ holds then, on every system (-1 is no descriptor and INVALID_HANDLE_VALUE).
+  static constexpr std::intptr_t kClosed = -1;
+
   bool open(const std::string& name, bool writable, std::string* err);
-  int fd_ = -1;
+  /// The system's own handle of the open file: a file descriptor, or a Windows HANDLE.
+  std::intptr_t handle_ = kClosed;
   bool dirty_ = false;
   std::string name_;
 };
