@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::size_t kShown = 3000;
   const std::string& t = result.transcript;
   (void)std::fprintf(stderr, "---- end of the dialogue ----\n%s\n----\n",
-               t.substr(t.size() > kShown ? t.size() - kShown : 0).c_str());
+                     t.substr(t.size() > kShown ? t.size() - kShown : 0).c_str());
   (void)std::fprintf(stderr, "In the game directory with %s:\n", result.variant->name.c_str());
   for (const std::string& fault : result.faults) (void)std::fprintf(stderr, "FAULT: %s\n", fault.c_str());
   remove_dir();

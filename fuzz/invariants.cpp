@@ -1,7 +1,5 @@
 #include "fuzz/invariants.h"
 
-#include "shell/console/hex.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +11,8 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+
+#include "shell/console/hex.h"
 
 namespace kestrane::fuzz {
 

@@ -1,7 +1,5 @@
 #include "testing/game_dir.h"
 
-#include "shell/console/hex.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +7,8 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "shell/console/hex.h"
 
 namespace kestrane::testing {
 

@@ -42,12 +42,12 @@ std::optional<std::string> no_exclusive_opens();
 class ExclusiveHold {
  public:
   explicit ExclusiveHold(const std::string& name);
-  ~ExclusiveHold();
+  ~ExclusiveHold();  // NOLINT(performance-trivially-destructible): the Windows twin closes the handle
   ExclusiveHold(const ExclusiveHold&) = delete;
   ExclusiveHold& operator=(const ExclusiveHold&) = delete;
 
  private:
-  std::intptr_t handle_ = -1;
+  [[maybe_unused]] std::intptr_t handle_ = -1;  // held on Windows only
 };
 
 /// Why no file of this system can be called `name`, if none can.

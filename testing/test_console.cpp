@@ -1,8 +1,8 @@
 #include "testing/test_console.h"
 
-#include "shell/console/hex.h"
-
 #include <cstdio>
+
+#include "shell/console/hex.h"
 
 namespace kestrane::testing {
 

@@ -20,13 +20,15 @@ std::optional<CellPatch> CellRenderer::frame(const Screen& screen, int cols, int
     known_ = true;
     view_ = view;
     // The whole window blank but for the notice, the cursor after its last line.
-    CellPatch patch{0, 0, cols, rows, std::vector<ConsoleCell>(static_cast<std::size_t>(cols * rows))};
+    CellPatch patch{0, 0, cols, rows,
+                    std::vector<ConsoleCell>(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows))};
     const std::vector<std::string> lines = size_notice(cols, rows);
     int y = 0;
     for (; y < static_cast<int>(lines.size()) && y < rows; ++y) {
       const int n = std::min(cols, static_cast<int>(lines[y].size()));
       for (int x = 0; x < n; ++x)
-        patch.cells[static_cast<std::size_t>(y * cols + x)].ch = static_cast<char16_t>(lines[y][x]);
+        patch.cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(x)].ch =
+            static_cast<char16_t>(lines[y][x]);
       cursor_x_ = std::min(n, cols - 1);
     }
     cursor_y_ = std::max(0, y - 1);
