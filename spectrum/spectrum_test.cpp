@@ -75,26 +75,23 @@ const std::vector<int> kShades[9] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                    // Black
 };
 
-TEST(SpectrumTest, EachWeaponRangeTakesItsColourInAscendingSingleByteWrites) {
+// Every colour of every range, so that each of the eighteen levels of each colour is
+// written somewhere: the ion cannon's range is the only one to reach levels 16 to 18.
+TEST(SpectrumTest, EachWeaponRangeTakesEachColourInAscendingSingleByteWrites) {
   const struct {
     int range;  // the tool menu's number
     std::uint64_t offset;
     std::size_t bytes;
-    std::vector<int> colours;  // the colour menu's numbers
-  } cases[] = {
-      {1, 0x180, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {2, 0x18F, 15, {1, 2, 3, 9}},
-      {3, 0x19E, 18, {1, 3, 8, 9}},
-  };
-  for (const auto& c : cases) {
-    for (int colour : c.colours) {
-      SCOPED_TRACE("range " + std::to_string(c.range) + " colour " + std::to_string(colour));
+  } ranges[] = {{1, 0x180, 15}, {2, 0x18F, 15}, {3, 0x19E, 18}};
+  for (const auto& r : ranges) {
+    for (int colour = 1; colour <= 9; ++colour) {
+      SCOPED_TRACE("range " + std::to_string(r.range) + " colour " + std::to_string(colour));
       Palette p;
       auto listing = dir_listing();
       WriteLog log;
-      visit("\n" + std::to_string(c.range) + "\n" + std::to_string(colour) + "\n");
+      visit("\n" + std::to_string(r.range) + "\n" + std::to_string(colour) + "\n");
       const auto& shades = kShades[colour - 1];
-      auto expected = run_of(c.offset, std::vector<int>(shades.begin(), shades.begin() + c.bytes));
+      auto expected = run_of(r.offset, std::vector<int>(shades.begin(), shades.begin() + r.bytes));
       EXPECT_EQ(log.writes(), expected);
       EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
       EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
