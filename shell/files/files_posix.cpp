@@ -14,18 +14,10 @@ namespace kestrane::files {
 
 namespace {
 
-int g_writes_left = -1;
-bool g_fail_flushes = false;
-std::vector<WriteRecord>* g_write_log = nullptr;
-
 bool write_allowed() {
-  if (g_writes_left < 0) return true;
-  if (g_writes_left == 0) {
-    errno = EIO;
-    return false;
-  }
-  --g_writes_left;
-  return true;
+  if (!hooks::next_write_fails()) return true;
+  errno = EIO;
+  return false;
 }
 
 std::string reason(int e) {
@@ -93,13 +85,37 @@ void remove_leftovers(const std::string& target) {
   for (const std::string& name : leftovers) ::unlink(name.c_str());
 }
 
-// The directory part of a name of the current directory: always ".".
-bool sync_directory() {
+// Puts the data written to `fd` (file `name`) on the disk; false, with `*e` the reason,
+// when it may not be there. A descriptor that cannot be flushed (EINVAL: no disk behind
+// it) has nothing to wait for.
+bool flush(int fd, const std::string& name, int* e) {
+  hooks::did(FileEvent::kFlush, name);
+  if (hooks::flushes_fail()) {
+    *e = EIO;
+    return false;
+  }
+  if (::fsync(fd) == 0 || errno == EINVAL) return true;
+  *e = errno;
+  return false;
+}
+
+// Closes `fd` (file `name`); false, with `*e` the reason, when the system reports an error.
+bool close_file(int fd, const std::string& name, int* e) {
+  hooks::did(FileEvent::kClose, name);
+  if (::close(fd) == 0) return true;
+  *e = errno;
+  return false;
+}
+
+// The directory part of a name of the current directory: always ".". A new entry there
+// is only safe once the directory itself is flushed; a failure changes nothing for the
+// file, which is whole either way.
+void sync_directory() {
   int dfd = ::open(".", O_RDONLY | O_DIRECTORY);
-  if (dfd < 0) return false;
-  ::fsync(dfd);
+  if (dfd < 0) return;
+  int ignored = 0;
+  flush(dfd, ".", &ignored);
   ::close(dfd);
-  return true;
 }
 
 }  // namespace
@@ -210,7 +226,7 @@ std::optional<std::uint64_t> GameFile::size(std::string* err) const {
 
 bool GameFile::write_byte(std::uint64_t offset, std::uint8_t byte, std::string* err) {
   if (!write_block(offset, std::span<const std::uint8_t>(&byte, 1), err)) return false;
-  if (g_write_log) g_write_log->push_back({offset, byte});
+  hooks::wrote(offset, byte);
   return true;
 }
 
@@ -259,15 +275,12 @@ bool GameFile::read_block(std::uint64_t offset, std::span<std::uint8_t> out, std
 bool GameFile::close(std::string* err) {
   if (fd_ < 0) return true;
   // Written bytes are flushed to the disk before the file is let go.
-  bool ok = !dirty_ || ::fsync(fd_) == 0 || errno == EINVAL;
-  int e = errno;
-  if (dirty_ && g_fail_flushes) {
+  int e = 0;
+  bool ok = !dirty_ || flush(fd_, name_, &e);
+  int close_error = 0;
+  if (!close_file(fd_, name_, &close_error) && ok) {
     ok = false;
-    e = EIO;
-  }
-  if (::close(fd_) != 0 && ok) {
-    ok = false;
-    e = errno;
+    e = close_error;
   }
   fd_ = -1;
   dirty_ = false;
@@ -342,12 +355,15 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     set(err, reason(errno));
     ok = false;
   }
-  if (ok && ::fsync(fd) != 0) {
-    set(err, reason(errno));
+  // The data is on the disk before the name points at it: a crash then leaves the old
+  // file or the whole new one, never the name over a file not yet written.
+  int e = 0;
+  if (ok && !flush(fd, path.data(), &e)) {
+    set(err, reason(e));
     ok = false;
   }
-  if (::close(fd) != 0 && ok) {
-    set(err, reason(errno));
+  if (!close_file(fd, path.data(), &e) && ok) {
+    set(err, reason(e));
     ok = false;
   }
   if (ok) ok = put_in_place(path.data(), name, replace, err);
@@ -355,6 +371,7 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     ::unlink(path.data());
     return false;
   }
+  hooks::did(FileEvent::kRename, name);
   sync_directory();
   return true;
 }
@@ -378,9 +395,5 @@ bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* tr
     return fail(to, replace == Replace::kYes ? Use::kReplace : Use::kSave, why);
   return true;
 }
-
-void fail_writes_after_for_testing(int n) { g_writes_left = n; }
-void fail_flushes_for_testing(bool fail) { g_fail_flushes = fail; }
-void record_writes_for_testing(std::vector<WriteRecord>* log) { g_write_log = log; }
 
 }  // namespace kestrane::files
