@@ -115,15 +115,20 @@ TEST(GameFileTest, APipeUnderAGameFilesNameIsRefusedWithoutWaiting) {
   EXPECT_EQ(find("flight.ovl"), std::nullopt);
 }
 
-TEST(GameFileTest, ReadBlockTellsHowManyBytesThereWere) {
+TEST(GameFileTest, ReadBlockReadsTheBytesThereAreAndTellsHowMany) {
   GameDir dir;
-  write_file("S.BIN", random_bytes(100, 3));
+  const Bytes data = random_bytes(100, 3);
+  write_file("S.BIN", data);
   GameFile f;
   ASSERT_TRUE(f.open_read("S.BIN", nullptr));
-  Bytes out(64);
+  Bytes out(64, 0xA5);
   std::size_t got = 0;
   EXPECT_TRUE(f.read_block(60, out, &got, nullptr));
   EXPECT_EQ(got, 40u);
+  // The file's last 40 bytes; the rest of the buffer as it was.
+  Bytes expected(data.begin() + 60, data.end());
+  expected.resize(64, 0xA5);
+  EXPECT_EQ(out, expected);
 }
 
 TEST(GameFileTest, AFailedWriteIsReported) {
