@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "testing/game_dir.h"
+#include "testing/screen_rows.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
 
@@ -25,10 +26,8 @@ TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.settle();
 
-  std::string stars_colors;
-  for (int i = 0; i < 26; ++i) stars_colors += "4f1";
   EXPECT_EQ(tmux.row_text(1), std::string(78, '*'));
-  EXPECT_EQ(tmux.row_colors(1), stars_colors);
+  EXPECT_EQ(tmux.row_colors(1), star_colors());
   EXPECT_EQ(tmux.row_text(3), std::string(29, ' ') + "Kestrane");
   EXPECT_EQ(tmux.row_colors(3), in('d', tmux.row_text(3)));
   EXPECT_EQ(tmux.row_colors(8), in('4', tmux.row_text(8)));
