@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
 
@@ -13,18 +14,11 @@ namespace kestrane::designs {
 namespace {
 
 using testing::Bytes;
+using testing::design_with;
 using testing::GameDir;
 using testing::leaves_untouched;
 using testing::random_bytes;
 using testing::write_file;
-
-// A design file of a random craft table and `description`, padded with zeros to its whole size.
-Bytes design_with(std::uint32_t seed, const std::string& description) {
-  Bytes d = random_bytes(3808, seed);
-  d.insert(d.end(), description.begin(), description.end());
-  d.resize(std::max<std::size_t>(d.size(), 3872), 0);
-  return d;
-}
 
 std::string designs_report(int* status = nullptr) {
   Report report;

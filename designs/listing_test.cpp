@@ -8,31 +8,30 @@
 #include "designs/module.h"
 #include "shell/files/game_files.h"
 #include "ships/craft_table.h"
+#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
+#include "testing/screen_rows.h"
 #include "testing/test_console.h"
 
 namespace kestrane::designs {
 namespace {
 
 using testing::Bytes;
+using testing::design_with;
+using testing::expect_screen;
 using testing::GameDir;
 using testing::in;
 using testing::random_bytes;
 using testing::read_file;
+using testing::row;
 using testing::row_colors;
 using testing::row_text;
 using testing::same_bytes;
+using testing::ScreenRow;
 using testing::TestConsole;
 using testing::write_file;
 
 constexpr std::size_t kOverlaySize = ships::kCraftTableEnd + 99;
-
-Bytes design_with(std::uint32_t seed, const std::string& description) {
-  Bytes d = random_bytes(ships::kCraftTableSize, seed);
-  d.insert(d.end(), description.begin(), description.end());
-  d.resize(3872, 0);
-  return d;
-}
 
 // One row of the listing: number and name from column 3, the description from column 20.
 std::string entry(int n, const std::string& name, const std::string& description) {
@@ -41,19 +40,6 @@ std::string entry(int n, const std::string& name, const std::string& description
   row += description;
   row.erase(row.find_last_not_of(' ') + 1);
   return row;
-}
-
-struct Row {
-  std::string text, colors;
-};
-
-void expect_screen(const Screen& s, const std::vector<Row>& rows) {
-  for (int y = 1; y <= kRows; ++y) {
-    const Row empty;
-    const Row& r = static_cast<std::size_t>(y) <= rows.size() ? rows[static_cast<std::size_t>(y - 1)] : empty;
-    EXPECT_EQ(row_text(s, y), r.text) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), r.colors) << "row " << y;
-  }
 }
 
 std::string description_of(int n) { return "Fleet number " + std::to_string(n); }
@@ -69,20 +55,17 @@ TEST(DesignListingTest, EighteenToTheFirstScreenThenTheRestNearTheTop) {
   }
   const std::vector<std::string> listed = files::list(".kvd");
   ASSERT_EQ(listed.size(), 20u);
-  auto description = [&](std::size_t i) { return description_of(std::stoi(listed[i].substr(4, 2))); };
+  auto description = [&](int i) { return description_of(std::stoi(listed[static_cast<std::size_t>(i)].substr(4, 2))); };
 
   // The first screen, standing at the page break. Standard output shows in the colour the
   // options menu left on the cleared screen, light red; the heading is light blue.
   {
     TestConsole t("1\n");
     EXPECT_THROW(designs::module(t.con()), InputEnded);
-    std::vector<Row> rows(22);
-    rows[0] = {" Listing of Ship Designs:", in('9', " Listing of Ship Designs:")};
-    for (std::size_t i = 0; i < 18; ++i) {
-      std::string text = entry(static_cast<int>(i + 1), listed[i], description(i));
-      rows[i + 2] = {text, in('c', text)};
-    }
-    rows[21] = {"  <hit enter to continue>", in('c', "  <hit enter to continue>")};
+    std::vector<ScreenRow> rows = {row(1, '9', " Listing of Ship Designs:")};
+    for (int i = 0; i < 18; ++i)
+      rows.push_back(row(i + 3, 'c', entry(i + 1, listed[static_cast<std::size_t>(i)], description(i))));
+    rows.push_back(row(22, 'c', "  <hit enter to continue>"));
     expect_screen(t.screen(), rows);
   }
 
@@ -91,13 +74,10 @@ TEST(DesignListingTest, EighteenToTheFirstScreenThenTheRestNearTheTop) {
   designs::module(t.con());
   EXPECT_TRUE(t.all_read());
   EXPECT_NE(t.transcript().find("  <hit enter to continue>x"), std::string::npos);
-  std::vector<Row> rows(22);
-  for (std::size_t i = 18; i < 20; ++i) {
-    std::string text = entry(static_cast<int>(i + 1), listed[i], description(i));
-    rows[i - 16] = {text, in('9', text)};
-  }
-  const std::string ask = std::string(14, ' ') + "Enter Number of Ship File to load: 19";
-  rows[21] = {ask, in('9', ask)};
+  std::vector<ScreenRow> rows;
+  for (int i = 18; i < 20; ++i)
+    rows.push_back(row(i - 15, '9', entry(i + 1, listed[static_cast<std::size_t>(i)], description(i))));
+  rows.push_back(row(22, '9', std::string(14, ' ') + "Enter Number of Ship File to load: 19"));
   expect_screen(t.screen(), rows);
 
   const Bytes chosen = read_file(listed[18]);

@@ -8,7 +8,9 @@
 
 #include "shell/files/game_files.h"
 #include "ships/craft_table.h"
+#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
+#include "testing/screen_rows.h"
 #include "testing/test_console.h"
 #include "testing/write_log.h"
 
@@ -16,11 +18,14 @@ namespace kestrane::designs {
 namespace {
 
 using testing::Bytes;
+using testing::design_file;
 using testing::dir_listing;
+using testing::expect_screen;
 using testing::GameDir;
 using testing::in;
 using testing::random_bytes;
 using testing::read_file;
+using testing::row;
 using testing::row_colors;
 using testing::row_text;
 using testing::same_bytes;
@@ -33,14 +38,6 @@ const auto kBegin = static_cast<std::ptrdiff_t>(ships::kCraftTableOffset);
 const auto kEnd = static_cast<std::ptrdiff_t>(ships::kCraftTableEnd);
 
 Bytes region_of(const Bytes& overlay) { return Bytes(overlay.begin() + kBegin, overlay.begin() + kEnd); }
-
-// A design file as it must be: the region, then the description zero-padded to 64 bytes.
-Bytes design(const Bytes& region, const std::string& description) {
-  Bytes d = region;
-  d.insert(d.end(), description.begin(), description.end());
-  d.resize(3872, 0);
-  return d;
-}
 
 // The overlay with `region` in its craft table and every other byte as it was.
 Bytes loaded(Bytes overlay, const Bytes& region) {
@@ -67,19 +64,11 @@ TEST(ModuleTest, OptionsMenuAndExitOpeningNothing) {
                     save = "           2. Save custom ship designs to file", exit = "           3. Exit",
                     arrow = std::string(49, ' ') + "=>3";
   // The answer's echo keeps the colour the cleared screen gave its cell.
-  const struct {
-    int row;
-    std::string text, colors;
-  } rows[] = {{3, "  Options", in('f', "  Options")},
-              {4, load, in('c', load)},
-              {6, save, in('c', save)},
-              {8, exit, in('c', exit)},
-              {10, arrow, in('c', std::string(49, ' ') + "=>") + "7"}};
-  for (int y = 1; y <= kRows; ++y) {
-    const auto* r = std::find_if(std::begin(rows), std::end(rows), [&](const auto& e) { return e.row == y; });
-    EXPECT_EQ(row_text(s, y), r == std::end(rows) ? "" : r->text) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), r == std::end(rows) ? "" : r->colors) << "row " << y;
-  }
+  expect_screen(s, {row(3, 'f', "  Options"),
+                    row(4, 'c', load),
+                    row(6, 'c', save),
+                    row(8, 'c', exit),
+                    {10, arrow, in('c', std::string(49, ' ') + "=>") + "7"}});
   EXPECT_EQ(dir_listing(), before);
   EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
 }
@@ -105,7 +94,7 @@ TEST(DesignSaveTest, StoresTheRegionAndTheTypedDescription) {
     TestConsole t("2\n" + c.keys + "d\n");
     designs::module(t.con());
     EXPECT_TRUE(t.all_read()) << c.keys;
-    EXPECT_TRUE(same_bytes(design(region_of(overlay), c.description), read_file("d.kvd"))) << c.keys;
+    EXPECT_TRUE(same_bytes(design_file(region_of(overlay), c.description), read_file("d.kvd"))) << c.keys;
     EXPECT_TRUE(same_bytes(overlay, read_file("flight.ovl"))) << c.keys;
     EXPECT_EQ(dir_listing(), (std::vector<std::string>{"d.kvd", "flight.ovl"})) << c.keys;
     // What the screen shows is what was kept, and the arrow before it stays.
@@ -123,16 +112,12 @@ TEST(DesignSaveTest, TheSaveScreen) {
                     by = " by using the Ship manager function of the program.",
                     enter = "  Enter Ship Design file description or hit <enter> to skip.",
                     ruler = "  |" + std::string(61, '-') + "|", ask = "  Save as what filename (no extensions): abc";
-  const struct {
-    int row;
-    std::string text, colors;
-  } rows[] = {{2, notice, in('f', notice)}, {3, by, in('f', by)}, {7, enter, in('c', enter)},
-              {8, ruler, in('c', ruler)},   {9, "=>x", "ccc"},    {11, ask, in('c', ask)}};
-  for (int y = 1; y <= kRows; ++y) {
-    const auto* r = std::find_if(std::begin(rows), std::end(rows), [&](const auto& e) { return e.row == y; });
-    EXPECT_EQ(row_text(s, y), r == std::end(rows) ? "" : r->text) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), r == std::end(rows) ? "" : r->colors) << "row " << y;
-  }
+  expect_screen(s, {row(2, 'f', notice),
+                    row(3, 'f', by),
+                    row(7, 'c', enter),
+                    row(8, 'c', ruler),
+                    {9, "=>x", "ccc"},
+                    row(11, 'c', ask)});
 }
 
 TEST(DesignSaveTest, NamesAreCutToEightAndTheSameNameInAnyCaseIsReplaced) {
@@ -153,7 +138,7 @@ TEST(DesignSaveTest, NamesAreCutToEightAndTheSameNameInAnyCaseIsReplaced) {
     TestConsole t("2\nNew\n" + c.typed + "\n");
     designs::module(t.con());
     EXPECT_EQ(dir_listing(), c.existing ? before : with(before, c.file)) << c.typed;
-    EXPECT_TRUE(same_bytes(design(region_of(overlay), "New"), read_file(c.file))) << c.typed;
+    EXPECT_TRUE(same_bytes(design_file(region_of(overlay), "New"), read_file(c.file))) << c.typed;
     if (!c.existing) {
       EXPECT_TRUE(same_bytes(random_bytes(3872, 5), read_file("FLEET.KVD")));
     }

@@ -5,14 +5,17 @@
 #include <algorithm>
 
 #include "pilots/pilot_fixture.h"
+#include "testing/screen_rows.h"
 
 namespace kestrane::pilots {
 namespace {
 
 using files::WriteRecord;
 using testing::Bytes;
+using testing::expect_screen;
 using testing::GameDir;
 using testing::read_file;
+using testing::row;
 using testing::row_colors;
 using testing::row_text;
 using testing::same_bytes;
@@ -188,20 +191,6 @@ TEST(OfficesTest, AnswersThatAreNoEntryShowTheOfficeMenuAgainWithNothingWritten)
   EXPECT_EQ(menus, 11u);
   EXPECT_EQ(log.find("Outside of limits"), std::string::npos);
 }
-
-// Every cell of the screen, from `rows`: {row, text, colour of each character}.
-struct Row {
-  int y;
-  std::string text, colors;
-};
-void expect_screen(const Screen& s, const std::vector<Row>& rows) {
-  for (int y = 1; y <= kRows; ++y) {
-    auto r = std::find_if(rows.begin(), rows.end(), [&](const Row& e) { return e.y == y; });
-    EXPECT_EQ(row_text(s, y), r == rows.end() ? "" : r->text) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), r == rows.end() ? "" : r->colors) << "row " << y;
-  }
-}
-Row row(int y, char color, const std::string& text) { return {y, text, in(color, text)}; }
 
 TEST(OfficesTest, TheOfficeMenuCellByCell) {
   GameDir dir;

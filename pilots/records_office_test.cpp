@@ -3,21 +3,26 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "pilots/pilot_fixture.h"
 #include "shell/main_menu.h"
 #include "testing/platform.h"
+#include "testing/screen_rows.h"
 
 namespace kestrane::pilots {
 namespace {
 
 using testing::Bytes;
+using testing::expect_screen;
 using testing::GameDir;
 using testing::read_file;
+using testing::row;
 using testing::row_colors;
 using testing::row_text;
 using testing::same_bytes;
+using testing::ScreenRow;
 using testing::with_changes;
 using testing::write_file;
 
@@ -29,25 +34,16 @@ const std::string kNoPilot = pad(17) + "*** No pilot exists by that name! ***";
 // The rows of the listing and the window at the last-name question, every cell of
 // all 25 rows: `names` in the order the directory gives them.
 void expect_listing_and_office(const Screen& s, const std::vector<std::string>& names) {
-  std::vector<std::string> text(26), colors(26);
-  text[3] = kHeading;
-  colors[3] = in('f', kHeading);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    std::string field = names[i] + pad(static_cast<int>(15 - names[i].size()));
-    text[5 + i / 5] += field;
-    colors[5 + i / 5] += std::string(names[i].size(), '3') + std::string(field.size() - names[i].size(), '.');
+  // Five names a row, each in a field of 15.
+  std::vector<ScreenRow> rows = {row(3, 'f', kHeading), row(13, 'e', kOffice), row(17, '2', kQuestion)};
+  for (std::size_t i = 0; i < names.size(); i += 5) {
+    std::string text;
+    for (std::size_t j = i; j < std::min(i + 5, names.size()); ++j)
+      text += names[j] + pad(static_cast<int>(15 - names[j].size()));
+    text.erase(text.find_last_not_of(' ') + 1);
+    rows.push_back(row(5 + static_cast<int>(i / 5), '3', text));
   }
-  text[13] = kOffice;
-  colors[13] = in('e', kOffice);
-  text[17] = kQuestion;
-  colors[17] = in('2', kQuestion);
-  for (int y = 1; y <= kRows; ++y) {
-    std::string t = text[static_cast<std::size_t>(y)], c = colors[static_cast<std::size_t>(y)];
-    t.erase(t.find_last_not_of(' ') + 1);
-    c.erase(c.find_last_not_of('.') + 1);
-    EXPECT_EQ(row_text(s, y), t) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), c) << "row " << y;
-  }
+  expect_screen(s, rows);
   EXPECT_EQ(s.window_top(), 12);
   EXPECT_EQ(s.window_bottom(), 25);
   EXPECT_EQ(s.cursor_x(), 32);

@@ -252,8 +252,10 @@ TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain)
   }
 }
 
+// A captured or killed pilot corrected: the status active, the first three tours begun.
+const std::vector<WriteRecord> kCorrection = {{0x002, 0}, {0x2E0, 1}, {0x2E1, 1}, {0x2E2, 1}};
+
 TEST(RecordCorrectionTest, ACapturedOrKilledPilotIsMadeActiveWhateverFollows) {
-  const std::vector<WriteRecord> correction = {{0x002, 0}, {0x2E0, 1}, {0x2E1, 1}, {0x2E2, 1}};
   const struct {
     std::uint8_t status;
     const char* follow;
@@ -273,7 +275,7 @@ TEST(RecordCorrectionTest, ACapturedOrKilledPilotIsMadeActiveWhateverFollows) {
     const Bytes before = pilot_bytes(c.status, 2, 200 + c.status);
     write_file("VOSS.PLT", before);
     EditorRun r = run_editor(std::string("voss\n\n") + c.follow + "7\n");
-    std::vector<WriteRecord> expected = correction;
+    std::vector<WriteRecord> expected = kCorrection;
     expected.insert(expected.end(), c.mission.begin(), c.mission.end());
     EXPECT_TRUE(r.finished) << c.follow;
     EXPECT_EQ(r.writes, expected) << c.follow;
@@ -284,7 +286,8 @@ TEST(RecordCorrectionTest, ACapturedOrKilledPilotIsMadeActiveWhateverFollows) {
 TEST(RecordCorrectionTest, TheCorrectionScreens) {
   GameDir dir;
   write_file("VOSS.PLT", pilot_bytes(1, 2, 18));
-  write_file("DRAYNE.PLT", pilot_bytes(2, 4, 18));
+  const Bytes drayne = pilot_bytes(2, 4, 18);
+  write_file("DRAYNE.PLT", drayne);
   {
     EditorRun r = run_editor("voss\n");
     const Screen& s = r.t->screen();
@@ -310,7 +313,8 @@ TEST(RecordCorrectionTest, TheCorrectionScreens) {
     EXPECT_EQ(row_text(s, 16), " Before you leave, would you like to change");
     EXPECT_EQ(row_text(s, 17), " the number of a TOD mission?  (Y/N)");
     EXPECT_EQ(row_colors(s, 17), in('f', " the number of a TOD mission?  (Y/N)"));
-    EXPECT_EQ(r.writes.size(), 4u);
+    EXPECT_EQ(r.writes, kCorrection);
+    EXPECT_TRUE(same_bytes(with_changes(drayne, changes_of(kCorrection)), read_file("DRAYNE.PLT")));
   }
 }
 

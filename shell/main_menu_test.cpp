@@ -5,22 +5,20 @@
 #include <algorithm>
 
 #include "shell/console/routines.h"
+#include "testing/screen_rows.h"
 #include "testing/test_console.h"
 
 namespace kestrane {
 namespace {
 
+using testing::expect_screen;
 using testing::in;
+using testing::row;
 using testing::row_colors;
 using testing::row_text;
 using testing::run;
+using testing::star_colors;
 using testing::TestConsole;
-
-std::string star_colors() {
-  std::string c;
-  for (int i = 0; i < 26; ++i) c += "4f1";
-  return c;
-}
 
 // Rows of the title and the menu, text and the colour of every character shown.
 void expect_main_menu(const Screen& s) {
@@ -31,30 +29,22 @@ void expect_main_menu(const Screen& s) {
                     choose = pad(25) + "Please choose a number:", e1 = pad(25) + "(1) Orvalis.",
                     e2 = pad(25) + "(2) Halvetch.", e3 = pad(25) + "(3) Visible Spectrum Manager.",
                     e4 = pad(25) + "(4) Module Manager.", e5 = pad(25) + "(5) Exit.", arrow = pad(33) + ">>";
-  const struct {
-    int row;
-    std::string text, colors;
-  } rows[] = {
-      {1, std::string(78, '*'), star_colors()},
-      {3, title, in('d', title)},
-      {4, version, in('d', version)},
-      {6, std::string(78, '*'), star_colors()},
-      {8, author, in('4', author)},
-      {10, help, in('4', help)},
-      {11, notice, in('f', notice)},
-      {14, choose, in('3', choose)},
-      {15, e1, in('3', e1)},
-      {16, e2, in('3', e2)},
-      {17, e3, in('3', e3)},
-      {18, e4, in('3', e4)},
-      {19, e5, in('3', e5)},
-      {20, arrow, in('3', arrow)},
-  };
-  for (int y = 1; y <= kRows; ++y) {
-    const auto* r = std::find_if(std::begin(rows), std::end(rows), [&](const auto& e) { return e.row == y; });
-    EXPECT_EQ(row_text(s, y), r == std::end(rows) ? "" : r->text) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), r == std::end(rows) ? "" : r->colors) << "row " << y;
-  }
+  expect_screen(s, {
+                       {1, std::string(78, '*'), star_colors()},
+                       row(3, 'd', title),
+                       row(4, 'd', version),
+                       {6, std::string(78, '*'), star_colors()},
+                       row(8, '4', author),
+                       row(10, '4', help),
+                       row(11, 'f', notice),
+                       row(14, '3', choose),
+                       row(15, '3', e1),
+                       row(16, '3', e2),
+                       row(17, '3', e3),
+                       row(18, '3', e4),
+                       row(19, '3', e5),
+                       row(20, '3', arrow),
+                   });
   EXPECT_EQ(s.cursor_x(), 36);
   EXPECT_EQ(s.cursor_y(), 20);
 }

@@ -434,15 +434,95 @@ TEST(CraftsTest, DeparturesAndDeclinedStepsWriteOnlyWhatTheirPatchMapsName) {
   }
 }
 
-// ------------------------------------------------------------------ limits
+// ------------------------------------------------------------------ every value
 
-// Values from the value tables, as the figures they encode.
-const int kKtu[] = {0, 100, 150, 200, 250, 300, 350, 400, 450, 500};
-const int kSpeed[] = {158, 180, 200, 225, 250, 270, 325};
-const int kArmor[] = {0, 1500, 2100, 4200, 5250, 7500, 10000};
-const int kShield[] = {0, 2500, 3750, 5000, 7500, 10000, 15000};
-const int kRoll[] = {0, 16, 28, 44, 48, 50, 60};
-const int kPitch[] = {0, 13, 15, 17, 18, 20, 22, 50};
+// What each number step stores for each answer it accepts, in the game's own figures:
+// KTU for the engine, 50 to a RU or an SBD for armour and shields, the flight model's
+// speed for the MGLT, the weapon codes, and the plain number for loads and acceleration.
+// Written here once, apart from the value tables, so that a wrong entry there shows.
+struct Domain {
+  StepId step;
+  int first;                // the lowest answer; `values` runs from it
+  std::vector<int> values;  // by answer
+  bool wide;                // 16 bits, low byte first; else one byte (a load goes to both mounts)
+};
+
+std::vector<int> numbers(int from, int to) {
+  std::vector<int> n;
+  for (int i = from; i <= to; ++i) n.push_back(i);
+  return n;
+}
+
+// clang-format off
+const Domain kDomains[] = {
+    {StepId::kLaserColour,        1, {0x12, 0x14},                                       false},
+    {StepId::kFirstLauncherType,  1, {0x18, 0x19},                                       false},
+    {StepId::kFirstLauncherLoad,  0, numbers(0, 9),                                      false},
+    {StepId::kSecondLauncherType, 1, {0x18, 0x19},                                       false},
+    {StepId::kSecondLauncherLoad, 0, numbers(0, 9),                                      false},
+    {StepId::kAcceleration,       1, numbers(1, 16),                                     false},
+    {StepId::kEngineOutput,       1, {100, 150, 200, 250, 300, 350, 400, 450, 500},      true},
+    {StepId::kTopSpeed,           0, {158, 180, 200, 225, 250, 270, 325},                true},
+    {StepId::kRollRate,           1, {0x10, 0x1C, 0x2C, 0x30, 0x32, 0x3C},               false},
+    {StepId::kPitchRate,          1, {0x0D, 0x0F, 0x11, 0x12, 0x14, 0x16, 0x32},         false},
+    {StepId::kHullArmour,         0, {0, 1500, 2100, 4200, 5250, 7500, 10000},           true},
+    {StepId::kFrontShield,        0, {0, 2500, 3750, 5000, 7500, 10000, 15000},          true},
+    {StepId::kRearShield,         0, {0, 2500, 3750, 5000, 7500, 10000, 15000},          true},
+};
+// clang-format on
+
+// The domain of number step `id`; nothing for a yes/no question.
+const Domain* domain_of(StepId id) {
+  for (const Domain& d : kDomains)
+    if (d.step == id) return &d;
+  return nullptr;
+}
+
+int value_of(StepId id, int answer) {
+  const Domain& d = *domain_of(id);
+  return d.values.at(static_cast<std::size_t>(answer - d.first));
+}
+
+// Every answer of every number step of every craft, through the craft's own dialogue.
+// Round k answers each number step with its k-th answer (wrapping), yes to each group and
+// launcher and no to the conversions, so sixteen rounds pass every answer of every step.
+// Where a step's bytes go and what a yes writes are the patch maps' (pinned byte for byte
+// by the whole dialogues above); what is checked here is the value of every answer.
+TEST(CraftsTest, EveryAnswerOfEveryNumberStepWritesItsValueOnEveryCraft) {
+  for (int entry = 1; entry <= 8; ++entry) {
+    const Craft& craft = crafts()[static_cast<std::size_t>(entry - 1)];
+    for (int round = 0; round < 16; ++round) {
+      SCOPED_TRACE(std::string(craft.name) + ", round " + std::to_string(round));
+      GameDir dir;
+      std::string keys = "n\n";
+      Writes expected;
+      for (const Step& step : craft.steps) {
+        const Domain* d = domain_of(step.id);
+        if (!d) {
+          bool conversion = step.id == StepId::kIonConversion || step.id == StepId::kLaserConversion;
+          keys += conversion ? "n\n" : "y\n";
+          if (!conversion)
+            for (const Patch& p : step.on_yes) expected.push_back({p.offset, p.byte});
+          continue;
+        }
+        const int count = static_cast<int>(d->values.size());
+        const int answer = d->first + round % count;
+        const int value = d->values[static_cast<std::size_t>(round % count)];
+        keys += std::to_string(answer) + "\n";
+        expected.push_back({step.at[0], static_cast<std::uint8_t>(value & 0xFF)});
+        if (step.at[1] != 0) expected.push_back({step.at[1], static_cast<std::uint8_t>(d->wide ? value >> 8 : value)});
+      }
+      Visit v = run_craft(entry, keys + "\n", 500 + static_cast<std::uint32_t>(entry * 16 + round));
+      EXPECT_FALSE(v.waiting) << "an answer was refused";
+      EXPECT_TRUE(v.all_read);
+      EXPECT_EQ(v.end, DialogueEnd::kFinished);
+      EXPECT_EQ(v.writes, expected);
+      EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(expected)), v.after));
+    }
+  }
+}
+
+// ------------------------------------------------------------------ limits
 
 Writes pair_at(std::uint32_t offset, int value) {
   return {{offset, static_cast<std::uint8_t>(value & 0xFF)}, {offset + 1, static_cast<std::uint8_t>(value >> 8)}};
@@ -461,58 +541,68 @@ const Limit kLimits[] = {
     {"laser colour", 1, 2, " Enter the color of Laser desired: (1-2)",
      [](const std::string& a) { return "y\n" + a + "1\n0\nn\nn\nn\n"; },
      [](int v) {
-       return Writes{{0x2B96E, std::uint8_t(v == 1 ? 0x12 : 0x14)}, {0x2B982, 0x18}, {0x2B9B1, 0}, {0x2B9B9, 0}};
+       return Writes{
+           {0x2B96E, std::uint8_t(value_of(StepId::kLaserColour, v))}, {0x2B982, 0x18}, {0x2B9B1, 0}, {0x2B9B9, 0}};
      }},
     {"launcher type", 1, 2, " Enter the type of Missile Launcher desired: (1-2)",
      [](const std::string& a) { return "y\n1\n" + a + "0\nn\nn\nn\n"; },
      [](int v) {
-       return Writes{{0x2B96E, 0x12}, {0x2B982, std::uint8_t(v == 1 ? 0x18 : 0x19)}, {0x2B9B1, 0}, {0x2B9B9, 0}};
+       return Writes{{0x2B96E, 0x12},
+                     {0x2B982, std::uint8_t(value_of(StepId::kFirstLauncherType, v))},
+                     {0x2B9B1, 0},
+                     {0x2B9B9, 0}};
      }},
     {"launcher load", 0, 9, " Enter the number of Missiles you want in each launcher: (0-9)  >>>",
      [](const std::string& a) { return "y\n1\n1\n" + a + "n\nn\nn\n"; },
      [](int v) {
-       auto b = static_cast<std::uint8_t>(v);
+       auto b = static_cast<std::uint8_t>(value_of(StepId::kFirstLauncherLoad, v));
        return Writes{{0x2B96E, 0x12}, {0x2B982, 0x18}, {0x2B9B1, b}, {0x2B9B9, b}};
      }},
     {"acceleration", 1, 16, " Enter the desired Acceleration Rate: (1-16 normal is 12)  >>>",
      [](const std::string& a) { return "n\ny\n" + a + "1\n0\n1\n1\nn\n"; },
      [](int v) {
-       return Writes{{0x2B955, static_cast<std::uint8_t>(v)}} + pair_at(0x2B947, 100) + pair_at(0x2B953, 158) +
-              Writes{{0x2B95E, 0x10}, {0x2B960, 0x0D}};
+       return Writes{{0x2B955, static_cast<std::uint8_t>(value_of(StepId::kAcceleration, v))}} + pair_at(0x2B947, 100) +
+              pair_at(0x2B953, 158) + Writes{{0x2B95E, 0x10}, {0x2B960, 0x0D}};
      }},
     {"engine output", 1, 9, " Enter the KTU output desired: (1-9)",
      [](const std::string& a) { return "n\ny\n1\n" + a + "0\n1\n1\nn\n"; },
      [](int v) {
-       return Writes{{0x2B955, 1}} + pair_at(0x2B947, kKtu[v]) + pair_at(0x2B953, 158) +
+       return Writes{{0x2B955, 1}} + pair_at(0x2B947, value_of(StepId::kEngineOutput, v)) + pair_at(0x2B953, 158) +
               Writes{{0x2B95E, 0x10}, {0x2B960, 0x0D}};
      }},
     {"top speed", 0, 6, " Enter the top normal speed desired: (0-6)",
      [](const std::string& a) { return "n\ny\n1\n1\n" + a + "1\n1\nn\n"; },
      [](int v) {
-       return Writes{{0x2B955, 1}} + pair_at(0x2B947, 100) + pair_at(0x2B953, kSpeed[v]) +
+       return Writes{{0x2B955, 1}} + pair_at(0x2B947, 100) + pair_at(0x2B953, value_of(StepId::kTopSpeed, v)) +
               Writes{{0x2B95E, 0x10}, {0x2B960, 0x0D}};
      }},
     {"roll rate", 1, 6, " Enter the desired rate of roll: (1-6; normal is 3)  >>>",
      [](const std::string& a) { return "n\ny\n1\n1\n0\n" + a + "1\nn\n"; },
      [](int v) {
        return Writes{{0x2B955, 1}} + pair_at(0x2B947, 100) + pair_at(0x2B953, 158) +
-              Writes{{0x2B95E, static_cast<std::uint8_t>(kRoll[v])}, {0x2B960, 0x0D}};
+              Writes{{0x2B95E, static_cast<std::uint8_t>(value_of(StepId::kRollRate, v))}, {0x2B960, 0x0D}};
      }},
     {"pitch rate", 1, 7, " Enter the desired rate of pitch: (1-7; normal is 2)  >>>",
      [](const std::string& a) { return "n\ny\n1\n1\n0\n1\n" + a + "n\n"; },
      [](int v) {
        return Writes{{0x2B955, 1}} + pair_at(0x2B947, 100) + pair_at(0x2B953, 158) +
-              Writes{{0x2B95E, 0x10}, {0x2B960, static_cast<std::uint8_t>(kPitch[v])}};
+              Writes{{0x2B95E, 0x10}, {0x2B960, static_cast<std::uint8_t>(value_of(StepId::kPitchRate, v))}};
      }},
     {"hull armour", 0, 6, " Enter the Hull Armor desired: (0-6)",
      [](const std::string& a) { return "n\nn\ny\n" + a + "0\n0\n"; },
-     [](int v) { return pair_at(0x2B94F, kArmor[v]) + pair_at(0x2B949, 0) + pair_at(0x2B94B, 0); }},
+     [](int v) {
+       return pair_at(0x2B94F, value_of(StepId::kHullArmour, v)) + pair_at(0x2B949, 0) + pair_at(0x2B94B, 0);
+     }},
     {"front shield", 0, 6, " Enter the Front shield strength desired: (0-6)",
      [](const std::string& a) { return "n\nn\ny\n0\n" + a + "0\n"; },
-     [](int v) { return pair_at(0x2B94F, 0) + pair_at(0x2B949, kShield[v]) + pair_at(0x2B94B, 0); }},
+     [](int v) {
+       return pair_at(0x2B94F, 0) + pair_at(0x2B949, value_of(StepId::kFrontShield, v)) + pair_at(0x2B94B, 0);
+     }},
     {"rear shield", 0, 6, " Enter the Rear shield strength desired: (0-6)",
      [](const std::string& a) { return "n\nn\ny\n0\n0\n" + a; },
-     [](int v) { return pair_at(0x2B94F, 0) + pair_at(0x2B949, 0) + pair_at(0x2B94B, kShield[v]); }},
+     [](int v) {
+       return pair_at(0x2B94F, 0) + pair_at(0x2B949, 0) + pair_at(0x2B94B, value_of(StepId::kRearShield, v));
+     }},
 };
 
 TEST(CraftsTest, EachKindOfStepAcceptsBothLimitsAndAsksTheWholePromptAgainOneBeyond) {

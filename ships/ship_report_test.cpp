@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -105,8 +106,15 @@ TEST(ShipReportTest, EveryAnswerOfEveryCraftReadsBackAsTheAnswerThatWroteIt) {
       }
       run_dialogue(entry, keys + "\n");
       const std::vector<std::string> lines = section_of(report_text(), craft.name);
-      ASSERT_GE(lines.size(), answered.size());
+      // One line a number step; then, for a craft whose guns convert, its cannons, which
+      // the conversions declined leave as the factory fits them.
+      const bool converts = std::any_of(craft.steps.begin(), craft.steps.end(),
+                                        [](const Step& s) { return s.id == StepId::kIonConversion; });
+      ASSERT_EQ(lines.size(), answered.size() + (converts ? 1 : 0));
       ASSERT_EQ(factory.size(), lines.size());
+      if (converts) {
+        EXPECT_EQ(lines.back(), "  cannons: two lasers and two ion cannon");
+      }
       for (std::size_t i = 0; i < answered.size(); ++i) {
         const auto& [field, answer] = answered[i];
         std::string value = std::to_string(answer);

@@ -15,18 +15,22 @@
 #include "shell/main_menu.h"
 #include "ships/ships_testing.h"
 #include "testing/platform.h"
+#include "testing/screen_rows.h"
 #include "testing/test_console.h"
 
 namespace kestrane::ships {
 namespace {
 
 using kestrane::testing::dir_listing;
+using kestrane::testing::expect_screen;
 using kestrane::testing::GameDir;
 using kestrane::testing::random_bytes;
 using kestrane::testing::read_file;
+using kestrane::testing::row;
 using kestrane::testing::row_colors;
 using kestrane::testing::row_text;
 using kestrane::testing::same_bytes;
+using kestrane::testing::ScreenRow;
 using kestrane::testing::TestConsole;
 using kestrane::testing::with_changes;
 using kestrane::testing::write_file;
@@ -70,22 +74,6 @@ Outcome run_workshop(const std::string& keys, int fail_after = -1, bool fail_flu
 
 std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-struct Row {
-  int y;
-  std::string text, colors;
-};
-
-// Every row of the screen: those listed with their text and colours, the others empty.
-void expect_rows(const Screen& s, const std::vector<Row>& rows) {
-  for (int y = 1; y <= kRows; ++y) {
-    auto r = std::find_if(rows.begin(), rows.end(), [&](const Row& e) { return e.y == y; });
-    EXPECT_EQ(row_text(s, y), r == rows.end() ? "" : r->text) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), r == rows.end() ? "" : r->colors) << "row " << y;
-  }
-}
-
-Row plain(int y, char color, const std::string& text) { return {y, text, in(color, text)}; }
-
 const std::string kPause = " (press the ENTER key to continue...)";
 
 void expect_ship_menu(const Screen& s) {
@@ -99,10 +87,10 @@ void expect_ship_menu(const Screen& s) {
                            " (8)  Assault Gunboat.",
                            " (9)  Return ALL ships to standard specifications.",
                            " (10) Exit the Cygnus Secret Flight Test Facility."};
-  std::vector<Row> rows = {plain(2, 'c', " Excuse me, but which ship in the hangar should we modify?"),
-                           plain(5, '9', " Please choose a number:"), plain(17, '9', pad(53) + ">>>")};
-  for (int i = 0; i < 10; ++i) rows.push_back(plain(6 + i, '9', entries[i]));
-  expect_rows(s, rows);
+  std::vector<ScreenRow> rows = {row(2, 'c', " Excuse me, but which ship in the hangar should we modify?"),
+                                 row(5, '9', " Please choose a number:"), row(17, '9', pad(53) + ">>>")};
+  for (int i = 0; i < 10; ++i) rows.push_back(row(6 + i, '9', entries[i]));
+  expect_screen(s, rows);
   EXPECT_EQ(s.cursor_x(), 57);
   EXPECT_EQ(s.cursor_y(), 17);
 }
@@ -112,11 +100,11 @@ TEST(WorkshopTest, TheIntroCellByCell) {
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 1));
   Outcome r = run_workshop("");
   EXPECT_TRUE(r.waiting) << "waits at the Enter pause";
-  expect_rows(
+  expect_screen(
       r.screen,
-      {plain(6, '9', pad(20) + "Cygnus Secret Flight Test Facility"), plain(8, '4', pad(17) + "Tavrin, Head Engineer"),
-       plain(14, 'f', "   Good day, sir...it looks like you're ready for changes to your ship!"),
-       plain(15, 'f', pad(11) + "Our engineers are ready to take your specifications."), plain(23, '7', kPause)});
+      {row(6, '9', pad(20) + "Cygnus Secret Flight Test Facility"), row(8, '4', pad(17) + "Tavrin, Head Engineer"),
+       row(14, 'f', "   Good day, sir...it looks like you're ready for changes to your ship!"),
+       row(15, 'f', pad(11) + "Our engineers are ready to take your specifications."), row(23, '7', kPause)});
 }
 
 TEST(WorkshopTest, TheShipMenuCellByCell) {
@@ -154,23 +142,23 @@ TEST(WorkshopTest, TheXWingWeaponPromptsCellByCell) {
   const std::string launcher = " Enter the type of Missile Launcher desired: (1-2)",
                     kinds = " 1=Proton Torpedo,  2=Concussion Missile",
                     load = " Enter the number of Missiles you want in each launcher: (0-9)  >>>";
-  expect_rows(r.screen, {
-                            {1, " Change Weapons Configuration? (Y/N)  >>>y",
-                             in('e', " Change Weapons Configuration? (Y/N)  >>>") + "f"},
-                            plain(3, 'e', " Enter the color of Laser desired: (1-2)"),
-                            {4, " 1=Orange   2=Green", ".eecccccc...ee22222"},
-                            {5, pad(24) + ">>>2", std::string(24, '.') + "eeef"},
-                            plain(7, 'e', launcher),
-                            plain(8, 'e', kinds),
-                            {9, pad(45) + ">>>1", std::string(45, '.') + "eeef"},
-                            {11, load + "4", in('e', load) + "f"},
-                            {13, " Add a second missile launcher? (Y/N)  >>>y",
-                             in('e', " Add a second missile launcher? (Y/N)  >>>") + "f"},
-                            plain(15, 'e', launcher),
-                            plain(16, 'e', kinds),
-                            {17, pad(45) + ">>>2", std::string(45, '.') + "eeef"},
-                            plain(19, 'e', load),
-                        });
+  expect_screen(r.screen, {
+                              {1, " Change Weapons Configuration? (Y/N)  >>>y",
+                               in('e', " Change Weapons Configuration? (Y/N)  >>>") + "f"},
+                              row(3, 'e', " Enter the color of Laser desired: (1-2)"),
+                              {4, " 1=Orange   2=Green", ".eecccccc...ee22222"},
+                              {5, pad(24) + ">>>2", std::string(24, '.') + "eeef"},
+                              row(7, 'e', launcher),
+                              row(8, 'e', kinds),
+                              {9, pad(45) + ">>>1", std::string(45, '.') + "eeef"},
+                              {11, load + "4", in('e', load) + "f"},
+                              {13, " Add a second missile launcher? (Y/N)  >>>y",
+                               in('e', " Add a second missile launcher? (Y/N)  >>>") + "f"},
+                              row(15, 'e', launcher),
+                              row(16, 'e', kinds),
+                              {17, pad(45) + ">>>2", std::string(45, '.') + "eeef"},
+                              row(19, 'e', load),
+                          });
   EXPECT_EQ(r.screen.cursor_x(), 68);
   EXPECT_EQ(r.screen.cursor_y(), 19);
 }
@@ -209,7 +197,7 @@ TEST(WorkshopTest, LeaveClosesTheFileClearsTheScreenAndChangesNothing) {
   write_file("FLIGHT.OVL", before);
   Outcome r = run_workshop("\n10\n");
   EXPECT_FALSE(r.waiting);
-  expect_rows(r.screen, {});
+  expect_screen(r.screen, {});
   EXPECT_TRUE(r.writes.empty());
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
@@ -227,8 +215,8 @@ TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
   EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.OVL")));
   EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.ORI")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
-  expect_rows(r.screen,
-              {plain(2, '9', " All spacecraft have been returned to standard specifications."), plain(8, '9', kPause)});
+  expect_screen(r.screen,
+                {row(2, '9', " All spacecraft have been returned to standard specifications."), row(8, '9', kPause)});
   EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 
@@ -251,11 +239,11 @@ TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read) << "one pause, then back to the main menu";
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
-  expect_rows(r.screen, {plain(2, 'c', " The ships could not be returned to standard specifications:"),
-                         plain(3, 'c', " FLIGHT.ORI cannot be opened: no such file."),
-                         plain(4, 'c', " Kestrane works on the files of the directory it is started in:"),
-                         plain(5, 'c', " start it in the game's directory."),
-                         plain(6, 'c', " FLIGHT.OVL was not replaced."), plain(9, '9', kPause)});
+  expect_screen(r.screen, {row(2, 'c', " The ships could not be returned to standard specifications:"),
+                           row(3, 'c', " FLIGHT.ORI cannot be opened: no such file."),
+                           row(4, 'c', " Kestrane works on the files of the directory it is started in:"),
+                           row(5, 'c', " start it in the game's directory."),
+                           row(6, 'c', " FLIGHT.OVL was not replaced."), row(9, '9', kPause)});
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), std::vector<std::string>{"FLIGHT.OVL"});
 }
@@ -268,9 +256,9 @@ TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
   Outcome r = run_workshop("\n9\n\n", 0);
   EXPECT_TRUE(r.all_read);
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
-  expect_rows(r.screen, {plain(2, 'c', " The ships could not be returned to standard specifications:"),
-                         plain(3, 'c', " FLIGHT.OVL cannot be replaced: input/output error."),
-                         plain(4, 'c', " FLIGHT.OVL was not replaced."), plain(7, '9', kPause)});
+  expect_screen(r.screen, {row(2, 'c', " The ships could not be returned to standard specifications:"),
+                           row(3, 'c', " FLIGHT.OVL cannot be replaced: input/output error."),
+                           row(4, 'c', " FLIGHT.OVL was not replaced."), row(7, '9', kPause)});
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"})) << "no temporary file is left";
 }
@@ -286,10 +274,10 @@ void expect_refused(const std::vector<std::string>& message) {
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
   EXPECT_EQ(r.log.find("Good day, sir"), std::string::npos) << "no intro";
-  std::vector<Row> rows;
-  for (std::size_t i = 0; i < message.size(); ++i) rows.push_back(plain(2 + static_cast<int>(i), 'c', message[i]));
-  rows.push_back(plain(static_cast<int>(message.size()) + 4, '7', kPause));
-  expect_rows(r.screen, rows);
+  std::vector<ScreenRow> rows;
+  for (std::size_t i = 0; i < message.size(); ++i) rows.push_back(row(2 + static_cast<int>(i), 'c', message[i]));
+  rows.push_back(row(static_cast<int>(message.size()) + 4, '7', kPause));
+  expect_screen(r.screen, rows);
   EXPECT_TRUE(r.writes.empty());
   EXPECT_EQ(dir_listing(), listing) << "no file is created or removed";
   for (const auto& [name, bytes] : files) EXPECT_TRUE(same_bytes(bytes, read_file(name))) << name;
@@ -350,9 +338,9 @@ TEST(WorkshopTest, AFailedWriteIsReportedInsteadOfReadyToFlyAndEndsTheVisit) {
   EXPECT_EQ(r.writes, done);
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(done)), read_file("FLIGHT.OVL")));
   EXPECT_EQ(r.log.find("ready to fly"), std::string::npos);
-  expect_rows(r.screen,
-              {plain(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
-               plain(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."), plain(6, 'e', kPause)});
+  expect_screen(r.screen,
+                {row(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
+                 row(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."), row(6, 'e', kPause)});
   EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 
@@ -380,9 +368,9 @@ TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
   EXPECT_EQ(r.writes, factory_writes(1));
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(factory_writes(1))), read_file("FLIGHT.OVL")))
       << "the bytes were written";
-  expect_rows(r.screen,
-              {plain(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
-               plain(3, 'c', " The ships restored in this visit may be only partly changed."), plain(6, '9', kPause)});
+  expect_screen(r.screen,
+                {row(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
+                 row(3, 'c', " The ships restored in this visit may be only partly changed."), row(6, '9', kPause)});
   EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
 }
 

@@ -11,6 +11,7 @@
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
+#include "testing/screen_rows.h"
 #include "testing/test_console.h"
 #include "testing/write_log.h"
 
@@ -21,14 +22,17 @@ using testing::Bytes;
 using testing::Changes;
 using testing::changes_of;
 using testing::dir_listing;
+using testing::expect_screen;
 using testing::GameDir;
 using testing::in;
 using testing::random_bytes;
 using testing::read_file;
+using testing::row;
 using testing::row_colors;
 using testing::row_text;
 using testing::same_bytes;
 using testing::screen_text;
+using testing::ScreenRow;
 using testing::TestConsole;
 using testing::with_changes;
 using testing::write_file;
@@ -75,26 +79,23 @@ const std::vector<int> kShades[9] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},                    // Black
 };
 
-TEST(SpectrumTest, EachWeaponRangeTakesItsColourInAscendingSingleByteWrites) {
+// Every colour of every range, so that each of the eighteen levels of each colour is
+// written somewhere: the ion cannon's range is the only one to reach levels 16 to 18.
+TEST(SpectrumTest, EachWeaponRangeTakesEachColourInAscendingSingleByteWrites) {
   const struct {
     int range;  // the tool menu's number
     std::uint64_t offset;
     std::size_t bytes;
-    std::vector<int> colours;  // the colour menu's numbers
-  } cases[] = {
-      {1, 0x180, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {2, 0x18F, 15, {1, 2, 3, 9}},
-      {3, 0x19E, 18, {1, 3, 8, 9}},
-  };
-  for (const auto& c : cases) {
-    for (int colour : c.colours) {
-      SCOPED_TRACE("range " + std::to_string(c.range) + " colour " + std::to_string(colour));
+  } ranges[] = {{1, 0x180, 15}, {2, 0x18F, 15}, {3, 0x19E, 18}};
+  for (const auto& r : ranges) {
+    for (int colour = 1; colour <= 9; ++colour) {
+      SCOPED_TRACE("range " + std::to_string(r.range) + " colour " + std::to_string(colour));
       Palette p;
       auto listing = dir_listing();
       WriteLog log;
-      visit("\n" + std::to_string(c.range) + "\n" + std::to_string(colour) + "\n");
+      visit("\n" + std::to_string(r.range) + "\n" + std::to_string(colour) + "\n");
       const auto& shades = kShades[colour - 1];
-      auto expected = run_of(c.offset, std::vector<int>(shades.begin(), shades.begin() + c.bytes));
+      auto expected = run_of(r.offset, std::vector<int>(shades.begin(), shades.begin() + r.bytes));
       EXPECT_EQ(log.writes(), expected);
       EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
       EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
@@ -340,20 +341,6 @@ TEST(SpectrumTest, AFailedFlushIsReportedAfterTheChangeAndWaitsForEnter) {
   EXPECT_EQ(dir_listing(), listing);
 }
 
-struct Row {
-  int row;
-  std::string text;
-  char color;
-};
-
-void expect_screen(const Screen& s, const std::vector<Row>& rows) {
-  for (int y = 1; y <= kRows; ++y) {
-    auto r = std::find_if(rows.begin(), rows.end(), [&](const Row& e) { return e.row == y; });
-    EXPECT_EQ(row_text(s, y), r == rows.end() ? "" : r->text) << "row " << y;
-    EXPECT_EQ(row_colors(s, y), r == rows.end() ? "" : in(r->color, r->text)) << "row " << y;
-  }
-}
-
 std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 TEST(SpectrumTest, TheWelcomeScreenCellByCell) {
@@ -361,11 +348,11 @@ TEST(SpectrumTest, TheWelcomeScreenCellByCell) {
   TestConsole t;
   EXPECT_THROW(spectrum(t.con()), InputEnded);
   expect_screen(t.screen(), {
-                                {6, pad(20) + "Visible Spectrum Management Facility", '9'},
-                                {8, pad(17) + "Tavrin, Head Engineer", '4'},
-                                {14, "   Hello, sir.  This is the right place to switch your filters for", 'f'},
-                                {15, "   the visible spectrum...we will be glad to make your desired changes.", 'f'},
-                                {23, kPause, '7'},  // the pause keeps the colour of the cleared screen
+                                row(6, '9', pad(20) + "Visible Spectrum Management Facility"),
+                                row(8, '4', pad(17) + "Tavrin, Head Engineer"),
+                                row(14, 'f', "   Hello, sir.  This is the right place to switch your filters for"),
+                                row(15, 'f', "   the visible spectrum...we will be glad to make your desired changes."),
+                                row(23, '7', kPause),  // the pause keeps the colour of the cleared screen
                             });
 }
 
@@ -373,16 +360,16 @@ TEST(SpectrumTest, TheToolMenuAndAColourMenuCellByCell) {
   Palette p;
   TestConsole t("\n");
   EXPECT_THROW(spectrum(t.con()), InputEnded);
-  expect_screen(t.screen(), {
-                                {4, " Please choose a number:", 'c'},
-                                {7, " (1)  Change Empire Laser Color.", '9'},
-                                {8, " (2)  Change Rebel Laser / Concussion Missile Color.", '9'},
-                                {9, " (3)  Change Ion Cannon / Proton Torpedo Color.", '9'},
-                                {10, " (4)  Change Mission Environment.", '9'},
-                                {11, " (5)  Restore all colors to normal.", '9'},
-                                {12, " (6)  Exit the Visible Spectrum Management Facility.", '9'},
-                                {14, pad(55) + ">>>", '9'},  // "\n" alone keeps the column
-                            });
+  expect_screen(
+      t.screen(),
+      {
+          row(4, 'c', " Please choose a number:"), row(7, '9', " (1)  Change Empire Laser Color."),
+          row(8, '9', " (2)  Change Rebel Laser / Concussion Missile Color."),
+          row(9, '9', " (3)  Change Ion Cannon / Proton Torpedo Color."),
+          row(10, '9', " (4)  Change Mission Environment."), row(11, '9', " (5)  Restore all colors to normal."),
+          row(12, '9', " (6)  Exit the Visible Spectrum Management Facility."),
+          row(14, '9', pad(55) + ">>>"),  // "\n" alone keeps the column
+      });
   EXPECT_EQ(t.screen().cursor_x(), 59);
   EXPECT_EQ(t.screen().cursor_y(), 14);
 
@@ -399,13 +386,13 @@ TEST(SpectrumTest, TheToolMenuAndAColourMenuCellByCell) {
     SCOPED_TRACE(m.choice);
     TestConsole c(std::string("\n") + m.choice + "\n");
     EXPECT_THROW(spectrum(c.con()), InputEnded);
-    std::vector<Row> rows;
+    std::vector<ScreenRow> rows;
     int y = 2;
-    for (const auto& h : m.heading) rows.push_back({y++, h, '4'});
+    for (const auto& h : m.heading) rows.push_back(row(y++, '4', h));
     ++y;  // the heading ends one row down, then the list starts on a new row
-    for (int i = 0; i < 9; ++i) rows.push_back({y++, " (" + std::to_string(i + 1) + ") " + names[i] + ".", 'c'});
-    rows.push_back({++y, " What color would you like? (1-9)", 'd'});
-    rows.push_back({++y, pad(36) + ">>>", 'd'});
+    for (int i = 0; i < 9; ++i) rows.push_back(row(y++, 'c', " (" + std::to_string(i + 1) + ") " + names[i] + "."));
+    rows.push_back(row(++y, 'd', " What color would you like? (1-9)"));
+    rows.push_back(row(++y, 'd', pad(36) + ">>>"));
     expect_screen(c.screen(), rows);
     EXPECT_EQ(c.screen().cursor_x(), 40);
     EXPECT_EQ(c.screen().cursor_y(), y);
@@ -417,15 +404,15 @@ TEST(SpectrumTest, TheEnvironmentMenu) {
   TestConsole t("\n4\n");
   EXPECT_THROW(spectrum(t.con()), InputEnded);
   expect_screen(t.screen(), {
-                                {2, " AVAILABLE SPACE ENVIRONMENTS:", '4'},
-                                {4, " (1) Blue Nebula.", 'c'},
-                                {5, " (2) Red Gas Cloud.", 'c'},
-                                {6, " (3) Gray Dust Cloud.", 'c'},
-                                {7, " (4) Black Hole.", 'c'},
-                                {8, " (5) Antimatter Zone.", 'c'},
-                                {9, " (6) Normal Space.", 'c'},
-                                {11, " What environment would you like to fight in? (1-6)", 'd'},
-                                {12, pad(54) + ">>>", 'd'},
+                                row(2, '4', " AVAILABLE SPACE ENVIRONMENTS:"),
+                                row(4, 'c', " (1) Blue Nebula."),
+                                row(5, 'c', " (2) Red Gas Cloud."),
+                                row(6, 'c', " (3) Gray Dust Cloud."),
+                                row(7, 'c', " (4) Black Hole."),
+                                row(8, 'c', " (5) Antimatter Zone."),
+                                row(9, 'c', " (6) Normal Space."),
+                                row(11, 'd', " What environment would you like to fight in? (1-6)"),
+                                row(12, 'd', pad(54) + ">>>"),
                             });
 }
 

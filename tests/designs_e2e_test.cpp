@@ -5,19 +5,13 @@
 #include <algorithm>
 
 #include "shell/files/game_files.h"
+#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
 
 namespace kestrane::testing {
 namespace {
-
-Bytes design_with(std::uint32_t seed, const std::string& description) {
-  Bytes d = random_bytes(3808, seed);
-  d.insert(d.end(), description.begin(), description.end());
-  d.resize(3872, 0);
-  return d;
-}
 
 TEST(DesignsEndToEnd, ListsTheDesignsAndLoadsTheOneChosen) {
   GameDir dir;

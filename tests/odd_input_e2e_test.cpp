@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "tests/tmux_session.h"
 #include "tests/tool_sessions.h"
@@ -67,16 +68,30 @@ TEST(OddInputEndToEnd, MemoryStaysBoundedByTheLineLimit) {
 // Keys that reach a program as escape sequences, and characters beyond ASCII.
 const char* const kSpecialKeys = "Up Down Left Right Home End PPage NPage IC DC F1 F2 F5 F12 Escape M-x M-[ C-Left";
 
+// The pane's text `pane` with `marker` written from column `x` of row `y` (from 1).
+std::string echoed(const std::string& pane, int x, int y, const std::string& marker) {
+  std::istringstream in(pane);
+  std::string out, line;
+  for (int row = 1; std::getline(in, line); ++row) {
+    if (row == y) {
+      line.resize(static_cast<std::size_t>(x - 1), ' ');
+      line += marker;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
 TEST(OddInputEndToEnd, SpecialKeysAtEachKindOfPromptAreDroppedAndTheAnswerStillCounts) {
   const struct {
     const char* prompt;
     std::vector<std::string> before;  // lines that lead to it
     const char* shown;                // on the screen there
-    const char* answer;
-    const char* next;  // on the screen once the answer is taken
+    const char* answer;               // typed after the odd keys, then Enter
+    const char* next;                 // on the screen once the answer is taken
   } prompts[] = {
       {"the main menu", {}, "(5) Exit.", "2", "(press the ENTER key to continue...)"},
-      {"a pause", {"2"}, "(press the ENTER key to continue...)", "", "(10) Exit the Cygnus"},
+      {"a pause", {"2"}, "(press the ENTER key to continue...)", "z", "(10) Exit the Cygnus"},
       {"a yes/no question", {"2", "", "1"}, "factory specifications? (Y/N)", "n", "Change Weapons Configuration?"},
       {"a number in a dialogue", {"2", "", "1", "n", "y"}, "Enter the color of Laser desired", "2", "Missile Launcher"},
       {"a last name", {"1"}, "What is your last name, please?", "marek", "Would you like to change a current TOD"},
@@ -93,12 +108,15 @@ TEST(OddInputEndToEnd, SpecialKeysAtEachKindOfPromptAreDroppedAndTheAnswerStillC
     for (const std::string& l : p.before) tmux.line(l);
     ASSERT_TRUE(tmux.wait_for(p.shown));
     tmux.settle();
-    std::string screen = tmux.text();
+    const std::string screen = tmux.text();
+    const int x = tmux.cursor_x(), y = tmux.cursor_y();
     tmux.press(kSpecialKeys);
     tmux.type("\xc3\xa9\xe2\x82\xac");  // é and €
-    tmux.settle();
-    EXPECT_EQ(tmux.text(), screen) << "something was echoed or drawn";
-    tmux.line(p.answer);
+    // The answer's echo comes only once every key before it was read: the pane then
+    // shows what the odd keys left, which must be nothing.
+    ASSERT_TRUE(tmux.type_marker(p.answer)) << tmux.text();
+    EXPECT_EQ(tmux.text(), echoed(screen, x, y, p.answer)) << "something was echoed or drawn";
+    tmux.enter();
     EXPECT_TRUE(tmux.wait_for(p.next));
   }
 }

@@ -74,8 +74,8 @@ TEST(PilotsEndToEnd, NoPilotByThatNameEndsWithoutTheFarewell) {
   tmux.line("1");
   ASSERT_TRUE(tmux.wait_for("What is your last name, please?"));
   tmux.line("nobody");
+  // The shell says EXIT=0 once the program has ended: all it wrote is on the pane before it.
   ASSERT_TRUE(tmux.wait_for("EXIT=0"));
-  tmux.settle();
   EXPECT_NE(tmux.text().find("*** No pilot exists by that name! ***"), std::string::npos);
   EXPECT_EQ(tmux.text().find("May the Force"), std::string::npos);
 }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "testing/game_dir.h"
+#include "testing/screen_rows.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
 
@@ -25,10 +26,8 @@ TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
   tmux.settle();
 
-  std::string stars_colors;
-  for (int i = 0; i < 26; ++i) stars_colors += "4f1";
   EXPECT_EQ(tmux.row_text(1), std::string(78, '*'));
-  EXPECT_EQ(tmux.row_colors(1), stars_colors);
+  EXPECT_EQ(tmux.row_colors(1), star_colors());
   EXPECT_EQ(tmux.row_text(3), std::string(29, ' ') + "Kestrane");
   EXPECT_EQ(tmux.row_colors(3), in('d', tmux.row_text(3)));
   EXPECT_EQ(tmux.row_colors(8), in('4', tmux.row_text(8)));
@@ -43,13 +42,13 @@ TEST(ShellEndToEnd, MainMenuOutOfRangeAndExitInARealTerminal) {
   EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>6");
   EXPECT_EQ(tmux.row_text(21), "Outside of limits!  Enter again.");
   tmux.enter();
-  tmux.settle();
-  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>");
-  EXPECT_EQ(tmux.row_text(21), "");
+  // The Exit's echo comes only after the Enter was taken and the menu drawn again.
+  ASSERT_TRUE(tmux.type_marker("5"));
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>5");
+  EXPECT_EQ(tmux.row_text(21), "") << "the message is gone";
 
-  tmux.line("5");
+  tmux.enter();
   ASSERT_TRUE(tmux.wait_for("EXIT=0"));
-  tmux.settle();
   EXPECT_EQ(tmux.row_text(3), std::string(23, ' ') + "May the Force Be With You!");
   EXPECT_EQ(tmux.row_colors(3), in('P', tmux.row_text(3)));
   EXPECT_EQ(tmux.row_text(8), "EXIT=0");
@@ -87,9 +86,10 @@ TEST(ShellEndToEnd, ASmallTerminalIsToldSoAndRedrawnWhenBigEnough) {
   EXPECT_TRUE(tmux.wait_for("This one is 60x20."));
   tmux.resize(80, 25);
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
-  tmux.settle();
+  // A key's echo comes after whatever the program drew for the sizes before it.
+  ASSERT_TRUE(tmux.type_marker("5"));
   EXPECT_EQ(tmux.row_text(1), std::string(78, '*'));
-  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>");
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>5");
   EXPECT_EQ(tmux.text().find("at least 80x24"), std::string::npos);
 }
 
@@ -120,11 +120,13 @@ TEST(ShellEndToEnd, KeysTypedAtTheSizeNoticeAreNotTakenAsAnswers) {
 
   tmux.resize(80, 25);
   ASSERT_TRUE(tmux.wait_for("(5) Exit."));
-  tmux.settle();
+  // The same answer typed again is echoed alone, after the redraw: the keys before it
+  // left nothing behind, and the program is still at the menu to read it.
+  ASSERT_TRUE(tmux.type_marker("5"));
+  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>5") << "only the answer typed now";
   EXPECT_EQ(tmux.pid_of("kestrane"), pid);
   EXPECT_EQ(tmux.text().find("May the Force"), std::string::npos);
-  EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>") << "no answer echoed";
-  tmux.line("5");
+  tmux.enter();
   EXPECT_TRUE(tmux.wait_for("EXIT=0"));
   EXPECT_TRUE(tmux.wait_for("May the Force Be With You!"));
 }

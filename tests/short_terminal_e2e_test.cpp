@@ -15,6 +15,7 @@
 #include "shell/console/cp437.h"
 #include "shell/console/input.h"
 #include "shell/main_menu.h"
+#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -70,13 +71,6 @@ void expect_pane_shows(TmuxSession& tmux, const Screen& expected, int top, const
   ASSERT_EQ(shown, want) << what;
   for (int y = 1; y <= kPaneRows; ++y)
     EXPECT_EQ(tmux.row_colors(y), row_colors(expected, y + top - 1)) << what << ", row " << y;
-}
-
-Bytes design_with(std::uint32_t seed, const std::string& description) {
-  Bytes d = random_bytes(3808, seed);
-  d.insert(d.end(), description.begin(), description.end());
-  d.resize(3872, 0);
-  return d;
 }
 
 void write_game_files() {

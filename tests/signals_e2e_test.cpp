@@ -51,7 +51,9 @@ TEST(SignalsEndToEnd, EachToolGivesTheTerminalBackWithTheAcceptedAnswersKept) {
       ASSERT_TRUE(tmux.wait_for("(5) Exit."));
       for (std::size_t i = 0; i < stop.lines; ++i) tmux.line(session.lines[i]);
       ASSERT_TRUE(tmux.wait_for(stop.prompt));
-      tmux.settle();
+      // A key left unanswered at the prompt: its echo shows every line before it was
+      // taken, so the signal comes after the last answer and before any other.
+      ASSERT_TRUE(tmux.type_marker("#"));
       if (sig.keys) {
         tmux.type(sig.keys);
       } else {

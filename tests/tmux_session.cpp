@@ -85,6 +85,22 @@ void TmuxSession::settle() {
   }
 }
 
+bool TmuxSession::type_marker(const std::string& marker, int timeout_ms) {
+  type(marker);
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (std::chrono::steady_clock::now() < end) {
+    std::size_t x = static_cast<std::size_t>(cursor_x());
+    std::string row = row_text(cursor_y());
+    if (x > marker.size() && row.size() >= x - 1 && row.substr(x - 1 - marker.size(), marker.size()) == marker)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  return false;
+}
+
+int TmuxSession::cursor_x() { return std::atoi(tmux("display-message -p -t k '#{cursor_x}'").c_str()) + 1; }
+int TmuxSession::cursor_y() { return std::atoi(tmux("display-message -p -t k '#{cursor_y}'").c_str()) + 1; }
+
 void TmuxSession::capture() {
   std::string out = tmux("capture-pane -e -p -t k");
   grid_.assign(25, std::vector<Cell>(80));

@@ -29,6 +29,13 @@ class TmuxSession {
   bool wait_for(const std::string& text, int timeout_ms = 5000);
   /// Waits until the pane stops changing for a moment.
   void settle();
+  /// Types `marker` (keys that echo, no Enter) and waits until the pane shows it echoed
+  /// just before the cursor: the program in the pane has then read, and dealt with, every
+  /// key typed before it. False after `timeout_ms`.
+  bool type_marker(const std::string& marker, int timeout_ms = 5000);
+  /// The cursor's column and row, from 1.
+  int cursor_x();
+  int cursor_y();
   /// Runs `command` under a plain sh that notes the terminal's modes before and after
   /// it and prints EXIT=<code>; gives the command line that prints TTY-SAME when equal.
   std::string run_guarded(const std::string& command);

@@ -96,8 +96,12 @@ TEST(AnsiRendererTest, SendsNoCellRaw) {
   for (bool utf8 : {true, false}) {
     AnsiRenderer renderer(utf8);
     std::string out = renderer.frame(s, kColumns, kRows);
+    // What it sends shows every cell, glyph and colour, on a terminal.
+    TerminalModel shown;
+    std::string err;
+    EXPECT_TRUE(shown.feed(out, &err)) << "utf8 " << utf8 << ": " << err;
+    EXPECT_EQ(shown.differences(s, utf8), "") << "utf8 " << utf8;
     out += renderer.finish(s);
-    EXPECT_GT(out.size(), 256u) << "utf8 " << utf8;
     EXPECT_EQ(testing::raw_control(out, utf8), "") << "utf8 " << utf8;
   }
 }

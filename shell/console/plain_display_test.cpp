@@ -74,7 +74,10 @@ TEST(PlainDisplayTest, LogsNoCellRaw) {
     s.echo_char(static_cast<unsigned char>(b));
   }
   plain.finish(s);
-  EXPECT_GT(out.size(), 256u);
+  // Each row of 64 byte values as their glyphs, one line a row.
+  std::string rows;
+  for (int b = 0; b < 256; ++b) rows += glyph(static_cast<unsigned char>(b), true) + (b % 64 == 63 ? "\n" : "");
+  EXPECT_EQ(out, rows);
   EXPECT_EQ(testing::raw_control(out, true), "");
 }
 

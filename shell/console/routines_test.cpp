@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/screen_rows.h"
 #include "testing/test_console.h"
 
 namespace kestrane {
@@ -111,10 +112,8 @@ TEST(PausedTest, AnyLineEndsItAndIsDropped) {
 TEST(StarsTest, SeventyEightStarsRedWhiteBlue) {
   TestConsole t;
   stars(t.con());
-  std::string colors;
-  for (int i = 0; i < 26; ++i) colors += "4f1";
   EXPECT_EQ(row_text(t.screen(), 1), std::string(78, '*'));
-  EXPECT_EQ(row_colors(t.screen(), 1), colors);
+  EXPECT_EQ(row_colors(t.screen(), 1), testing::star_colors());
   EXPECT_EQ(t.screen().color(), 1);
   EXPECT_EQ(t.screen().cursor_x(), 79);
 }

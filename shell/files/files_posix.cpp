@@ -17,7 +17,7 @@ namespace {
 
 // A write a test wants to fail fails as the disk would: an input/output error.
 bool write_allowed() {
-  if (hooks::write_allowed()) return true;
+  if (!hooks::next_write_fails()) return true;
   errno = EIO;
   return false;
 }
@@ -90,13 +90,37 @@ void remove_leftovers(const std::string& target) {
 // An open GameFile's handle is a descriptor here.
 int descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
 
-// The directory part of a name of the current directory: always ".".
-bool sync_directory() {
+// Puts the data written to `fd` (file `name`) on the disk; false, with `*e` the reason,
+// when it may not be there. A descriptor that cannot be flushed (EINVAL: no disk behind
+// it) has nothing to wait for.
+bool flush(int fd, const std::string& name, int* e) {
+  hooks::did(FileEvent::kFlush, name);
+  if (hooks::flushes_fail()) {
+    *e = EIO;
+    return false;
+  }
+  if (::fsync(fd) == 0 || errno == EINVAL) return true;
+  *e = errno;
+  return false;
+}
+
+// Closes `fd` (file `name`); false, with `*e` the reason, when the system reports an error.
+bool close_file(int fd, const std::string& name, int* e) {
+  hooks::did(FileEvent::kClose, name);
+  if (::close(fd) == 0) return true;
+  *e = errno;
+  return false;
+}
+
+// The directory part of a name of the current directory: always ".". A new entry there
+// is only safe once the directory itself is flushed; a failure changes nothing for the
+// file, which is whole either way.
+void sync_directory() {
   int dfd = ::open(".", O_RDONLY | O_DIRECTORY);
-  if (dfd < 0) return false;
-  ::fsync(dfd);
+  if (dfd < 0) return;
+  int ignored = 0;
+  flush(dfd, ".", &ignored);
   ::close(dfd);
-  return true;
 }
 
 }  // namespace
@@ -231,15 +255,12 @@ bool GameFile::read_block(std::uint64_t offset, std::span<std::uint8_t> out, std
 bool GameFile::close(std::string* err) {
   if (!is_open()) return true;
   // Written bytes are flushed to the disk before the file is let go.
-  bool ok = !dirty_ || ::fsync(descriptor(handle_)) == 0 || errno == EINVAL;
-  int e = errno;
-  if (dirty_ && hooks::flushes_fail()) {
+  int e = 0;
+  bool ok = !dirty_ || flush(descriptor(handle_), name_, &e);
+  int close_error = 0;
+  if (!close_file(descriptor(handle_), name_, &close_error) && ok) {
     ok = false;
-    e = EIO;
-  }
-  if (::close(descriptor(handle_)) != 0 && ok) {
-    ok = false;
-    e = errno;
+    e = close_error;
   }
   handle_ = kClosed;
   dirty_ = false;
@@ -314,12 +335,15 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     set(err, reason(errno));
     ok = false;
   }
-  if (ok && ::fsync(fd) != 0) {
-    set(err, reason(errno));
+  // The data is on the disk before the name points at it: a crash then leaves the old
+  // file or the whole new one, never the name over a file not yet written.
+  int e = 0;
+  if (ok && !flush(fd, path.data(), &e)) {
+    set(err, reason(e));
     ok = false;
   }
-  if (::close(fd) != 0 && ok) {
-    set(err, reason(errno));
+  if (!close_file(fd, path.data(), &e) && ok) {
+    set(err, reason(e));
     ok = false;
   }
   if (ok) ok = put_in_place(path.data(), name, replace, err);
@@ -327,6 +351,7 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     ::unlink(path.data());
     return false;
   }
+  hooks::did(FileEvent::kRename, name);
   sync_directory();
   return true;
 }

@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "shell/files/game_files.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
+#include "testing/write_log.h"
 
 namespace kestrane::files {
 namespace {
@@ -17,6 +19,8 @@ using testing::read_file;
 using testing::same_bytes;
 using testing::with_changes;
 using testing::write_file;
+using testing::WriteLog;
+using Events = std::vector<FileEvent>;
 
 TEST(FindTest, FindsAFileWhateverTheCaseOfItsName) {
   GameDir dir;
@@ -115,15 +119,20 @@ TEST(GameFileTest, APipeUnderAGameFilesNameIsRefusedWithoutWaiting) {
   EXPECT_EQ(find("flight.ovl"), std::nullopt);
 }
 
-TEST(GameFileTest, ReadBlockTellsHowManyBytesThereWere) {
+TEST(GameFileTest, ReadBlockReadsTheBytesThereAreAndTellsHowMany) {
   GameDir dir;
-  write_file("S.BIN", random_bytes(100, 3));
+  const Bytes data = random_bytes(100, 3);
+  write_file("S.BIN", data);
   GameFile f;
   ASSERT_TRUE(f.open_read("S.BIN", nullptr));
-  Bytes out(64);
+  Bytes out(64, 0xA5);
   std::size_t got = 0;
   EXPECT_TRUE(f.read_block(60, out, &got, nullptr));
   EXPECT_EQ(got, 40u);
+  // The file's last 40 bytes; the rest of the buffer as it was.
+  Bytes expected(data.begin() + 60, data.end());
+  expected.resize(64, 0xA5);
+  EXPECT_EQ(out, expected);
 }
 
 TEST(GameFileTest, AFailedWriteIsReported) {
@@ -207,6 +216,98 @@ TEST(CopyAtomicTest, AFailedCopyLeavesTheTargetAsItWas) {
   EXPECT_EQ(trouble.why, "input/output error");
   EXPECT_TRUE(same_bytes(live, read_file("FLIGHT.OVL")));
   EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+  // The copy written whole but not flushed never takes the name, and goes.
+  {
+    WriteLog log;
+    fail_flushes_for_testing(true);
+    EXPECT_FALSE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &trouble));
+    const Events& e = log.events();
+    const std::string temp = e.size() > 1 ? e[1].name : "";
+    EXPECT_TRUE(is_leftover_of(temp, "FLIGHT.OVL")) << temp;
+    EXPECT_EQ(e, (Events{{FileEvent::kClose, "FLIGHT.ORI"}, {FileEvent::kFlush, temp}, {FileEvent::kClose, temp}}))
+        << "no rename, no flush of the directory";
+  }
+  EXPECT_EQ(trouble.text(), "FLIGHT.OVL cannot be replaced: input/output error.");
+  EXPECT_TRUE(same_bytes(live, read_file("FLIGHT.OVL")));
+  EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+}
+
+// Data reaches the disk before the file holding it is let go or takes a name: a game
+// file written is flushed before it is closed, however it is closed; a whole-file write
+// flushes its temporary file before that takes the name, then flushes the directory that
+// holds the new name. A file only read, or opened and not written, has nothing to flush.
+TEST(FlushTest, EveryWritePathFlushesBeforeItClosesOrRenamesAndTheDirectoryAfter) {
+  const Bytes data = random_bytes(300, 31);
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::function<Events(const std::string& temp)> events;  // `temp`: the temporary file's name
+  } cases[] = {
+      {"a game file written, then closed",
+       [] {
+         GameFile f;
+         ASSERT_TRUE(f.open_update("F.BIN", nullptr));
+         ASSERT_TRUE(f.write_byte(3, 0x5A, nullptr));
+         EXPECT_TRUE(f.close(nullptr));
+       },
+       [](const std::string&) {
+         return Events{{FileEvent::kFlush, "F.BIN"}, {FileEvent::kClose, "F.BIN"}};
+       }},
+      {"a game file written, then let go",
+       [] {
+         GameFile f;
+         ASSERT_TRUE(f.open_update("F.BIN", nullptr));
+         ASSERT_TRUE(f.write_block(3, std::vector<std::uint8_t>{1, 2}, nullptr));
+       },
+       [](const std::string&) {
+         return Events{{FileEvent::kFlush, "F.BIN"}, {FileEvent::kClose, "F.BIN"}};
+       }},
+      {"a game file opened for changes and not written",
+       [] {
+         GameFile f;
+         ASSERT_TRUE(f.open_update("F.BIN", nullptr));
+         EXPECT_TRUE(f.close(nullptr));
+       },
+       [](const std::string&) {
+         return Events{{FileEvent::kClose, "F.BIN"}};
+       }},
+      {"a whole-file write over a file", [&] { EXPECT_TRUE(write_atomic("F.BIN", data, nullptr)); },
+       [](const std::string& temp) {
+         return Events{{FileEvent::kFlush, temp},
+                       {FileEvent::kClose, temp},
+                       {FileEvent::kRename, "F.BIN"},
+                       {FileEvent::kFlush, "."}};
+       }},
+      {"a whole-file write where there is none",
+       [&] { EXPECT_TRUE(write_atomic("N.BIN", data, nullptr, Replace::kNo)); },
+       [](const std::string& temp) {
+         return Events{{FileEvent::kFlush, temp},
+                       {FileEvent::kClose, temp},
+                       {FileEvent::kRename, "N.BIN"},
+                       {FileEvent::kFlush, "."}};
+       }},
+      {"a copy", [] { EXPECT_TRUE(copy_atomic("S.BIN", "F.BIN", nullptr)); },
+       [](const std::string& temp) {
+         return Events{{FileEvent::kClose, "S.BIN"},
+                       {FileEvent::kFlush, temp},
+                       {FileEvent::kClose, temp},
+                       {FileEvent::kRename, "F.BIN"},
+                       {FileEvent::kFlush, "."}};
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir dir;
+    write_file("F.BIN", random_bytes(100, 32));
+    write_file("S.BIN", random_bytes(200, 33));
+    WriteLog log;
+    c.act();
+    // The temporary file is the one flushed that is a copy's hidden file.
+    std::string temp;
+    for (const FileEvent& e : log.events())
+      if (is_leftover_of(e.name, "F.BIN") || is_leftover_of(e.name, "N.BIN")) temp = e.name;
+    EXPECT_EQ(log.events(), c.events(temp));
+  }
 }
 
 // In a directory that takes no new files, the copy cannot be made beside the target:

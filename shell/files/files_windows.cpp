@@ -160,11 +160,32 @@ OVERLAPPED at(std::uint64_t offset) {
 
 HANDLE handle_of(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
+// Puts the data written to `h` (file `name`) on the disk; false, with `*e` the reason,
+// when it may not be there.
+bool flush(HANDLE h, const std::string& name, DWORD* e) {
+  hooks::did(FileEvent::kFlush, name);
+  if (hooks::flushes_fail()) {
+    *e = ERROR_IO_DEVICE;
+    return false;
+  }
+  if (::FlushFileBuffers(h)) return true;
+  *e = ::GetLastError();
+  return false;
+}
+
+// Closes `h` (file `name`); false, with `*e` the reason, when the system reports an error.
+bool close_handle(HANDLE h, const std::string& name, DWORD* e) {
+  hooks::did(FileEvent::kClose, name);
+  if (::CloseHandle(h)) return true;
+  *e = ::GetLastError();
+  return false;
+}
+
 // One write of a block, a piece at a time; a write a test wants to fail fails as the disk would.
 bool write_all(HANDLE h, std::uint64_t offset, const std::uint8_t* data, std::size_t len, std::string* err) {
   std::size_t done = 0;
   while (done < len) {
-    if (!hooks::write_allowed()) {
+    if (hooks::next_write_fails()) {
       set(err, std::string(kIoError));
       return false;
     }
@@ -303,15 +324,12 @@ bool GameFile::close(std::string* err) {
   if (!is_open()) return true;
   HANDLE h = handle_of(handle_);
   // Written bytes are flushed to the disk before the file is let go.
-  bool ok = !dirty_ || ::FlushFileBuffers(h);
-  DWORD e = ok ? ERROR_SUCCESS : ::GetLastError();
-  if (dirty_ && hooks::flushes_fail()) {
+  DWORD e = ERROR_SUCCESS;
+  bool ok = !dirty_ || flush(h, name_, &e);
+  DWORD close_error = ERROR_SUCCESS;
+  if (!close_handle(h, name_, &close_error) && ok) {
     ok = false;
-    e = ERROR_IO_DEVICE;
-  }
-  if (!::CloseHandle(h) && ok) {
-    ok = false;
-    e = ::GetLastError();
+    e = close_error;
   }
   handle_ = kClosed;
   dirty_ = false;
@@ -358,19 +376,22 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     return false;
   }
   bool ok = write_all(h, 0, data.data(), data.size(), err);
-  if (ok && !::FlushFileBuffers(h)) {
-    set(err, reason(::GetLastError()));
+  // The data is on the disk before the name points at it: a crash then leaves the old
+  // file or the whole new one.
+  DWORD e = ERROR_SUCCESS;
+  if (ok && !flush(h, temp, &e)) {
+    set(err, reason(e));
     ok = false;
   }
-  if (!::CloseHandle(h) && ok) {
-    set(err, reason(::GetLastError()));
+  if (!close_handle(h, temp, &e) && ok) {
+    set(err, reason(e));
     ok = false;
   }
   const std::wstring wide_temp = wide(temp);
   if (ok) {
     const DWORD how = MOVEFILE_WRITE_THROUGH | (replace == Replace::kYes ? MOVEFILE_REPLACE_EXISTING : 0);
     if (!::MoveFileExW(wide_temp.c_str(), wide(name).c_str(), how)) {
-      const DWORD e = ::GetLastError();
+      e = ::GetLastError();
       ok = false;
       if (e == ERROR_ALREADY_EXISTS || e == ERROR_FILE_EXISTS)
         set(err, std::string(kAlreadyThere));
@@ -382,6 +403,9 @@ bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, s
     ::DeleteFileW(wide_temp.c_str());
     return false;
   }
+  // A move made write-through returns once the directory holds the new entry on the disk.
+  hooks::did(FileEvent::kRename, name);
+  hooks::did(FileEvent::kFlush, ".");
   // The attributes that a new file may not be made with (not indexed, offline) set again.
   constexpr DWORD kSettable = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED |
                               FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_TEMPORARY;

@@ -30,7 +30,7 @@ bool GameFile::open_read(const std::string& name, std::string* err) { return ope
 
 bool GameFile::write_byte(std::uint64_t offset, std::uint8_t byte, std::string* err) {
   if (!write_block(offset, std::span<const std::uint8_t>(&byte, 1), err)) return false;
-  hooks::note_write(offset, byte);
+  hooks::wrote(offset, byte);
   return true;
 }
 

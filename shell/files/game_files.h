@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/files/file_hooks.h"
 #include "shell/files/file_names.h"
 #include "shell/files/file_trouble.h"
 
@@ -85,23 +86,8 @@ enum class Replace { kYes, kNo };
 bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble, Replace replace = Replace::kYes);
 
 /// Writes `data` as the whole of file `name` the same way: temporary file, flush, then
-/// in its place.
+/// in its place; the directory is flushed after, so that the new name lasts as well.
 bool write_atomic(const std::string& name, std::span<const std::uint8_t> data, std::string* err,
                   Replace replace = Replace::kYes);
-
-/// For tests: every write after the next `n` fails (n < 0: none fails).
-void fail_writes_after_for_testing(int n);
-
-/// For tests: closing a file that was written reports that its data could not be flushed.
-void fail_flushes_for_testing(bool fail);
-
-/// One byte stored by GameFile::write_byte, for tests that check the order of writes.
-struct WriteRecord {
-  std::uint64_t offset;
-  std::uint8_t byte;
-  bool operator==(const WriteRecord&) const = default;
-};
-/// For tests: every single-byte write is appended to `log` (nullptr: none is).
-void record_writes_for_testing(std::vector<WriteRecord>* log);
 
 }  // namespace kestrane::files
