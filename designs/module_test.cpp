@@ -26,7 +26,6 @@ using testing::in;
 using testing::random_bytes;
 using testing::read_file;
 using testing::row;
-using testing::row_colors;
 using testing::row_text;
 using testing::same_bytes;
 using testing::TestConsole;

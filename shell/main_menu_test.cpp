@@ -16,7 +16,6 @@ using testing::in;
 using testing::row;
 using testing::row_colors;
 using testing::row_text;
-using testing::run;
 using testing::star_colors;
 using testing::TestConsole;
 

@@ -30,7 +30,7 @@ using testing::count;
 using testing::factory_writes;
 using testing::in;
 using testing::kFixtureSize;
-using testing::operator+;
+using testing::operator+;  // NOLINT(misc-unused-using-decls): it joins the lists of writes below
 using testing::WriteLog;
 using testing::Writes;
 

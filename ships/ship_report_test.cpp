@@ -24,7 +24,6 @@ namespace {
 using kestrane::testing::Bytes;
 using kestrane::testing::GameDir;
 using kestrane::testing::random_bytes;
-using kestrane::testing::read_file;
 using kestrane::testing::TestConsole;
 using kestrane::testing::write_file;
 using testing::kFixtureSize;

@@ -27,7 +27,6 @@ using kestrane::testing::GameDir;
 using kestrane::testing::random_bytes;
 using kestrane::testing::read_file;
 using kestrane::testing::row;
-using kestrane::testing::row_colors;
 using kestrane::testing::row_text;
 using kestrane::testing::same_bytes;
 using kestrane::testing::ScreenRow;
@@ -40,7 +39,7 @@ using testing::count;
 using testing::factory_writes;
 using testing::in;
 using testing::kFixtureSize;
-using testing::operator+;
+using testing::operator+;  // NOLINT(misc-unused-using-decls): it joins the lists of writes below
 using testing::WriteLog;
 using testing::Writes;
 

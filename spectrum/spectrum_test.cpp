@@ -24,7 +24,6 @@ using testing::changes_of;
 using testing::dir_listing;
 using testing::expect_screen;
 using testing::GameDir;
-using testing::in;
 using testing::random_bytes;
 using testing::read_file;
 using testing::row;
