@@ -47,8 +47,7 @@ TEST(DesignListingTest, EighteenToTheFirstScreenThenTheRestNearTheTop) {
   const Bytes overlay = random_bytes(kOverlaySize, 1);
   write_file("FLIGHT.OVL", overlay);
   for (int n = 1; n <= 20; ++n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "SHIP%02d.KVD", n);
+    const std::string name = "SHIP" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".KVD";
     write_file(name, design_with(static_cast<std::uint32_t>(100 + n), description_of(n)));
   }
   const std::vector<std::string> listed = files::list(".kvd");

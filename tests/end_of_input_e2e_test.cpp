@@ -29,11 +29,11 @@ int run_binary(const std::string& keys) {
   std::string input = std::filesystem::temp_directory_path() / "kestrane-input-XXXXXX";
   int fd = mkstemp(input.data());
   if (fd < 0) return -1;
-  FILE* f = fdopen(fd, "w");
-  std::fputs(keys.c_str(), f);
-  std::fclose(f);
+  const bool written = ::write(fd, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+  ::close(fd);
+  if (!written) return -1;
   int status = std::system(("timeout 10 " + kestrane_binary() + " < " + input + " > /dev/null 2>&1").c_str());
-  std::remove(input.c_str());
+  std::filesystem::remove(input);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -46,20 +46,13 @@ ProcessRun run_with_input(const std::string& input) {
 TEST(OddInputEndToEnd, MemoryStaysBoundedByTheLineLimit) {
   GameDir dir;
   std::string base = std::filesystem::temp_directory_path() / ("kestrane-lines-" + std::to_string(getpid()));
-  {
-    FILE* f = std::fopen((base + ".short").c_str(), "w");
-    std::fputs("7\n5\n", f);
-    std::fclose(f);
-    // 16 MiB of digits and no line end, at the main menu.
-    f = std::fopen((base + ".long").c_str(), "w");
-    std::string chunk(1 << 20, '1');
-    for (int i = 0; i < 16; ++i) std::fwrite(chunk.data(), 1, chunk.size(), f);
-    std::fclose(f);
-  }
+  write_file(base + ".short", {'7', '\n', '5', '\n'});
+  // 16 MiB of digits and no line end, at the main menu.
+  write_file(base + ".long", Bytes(16u << 20, '1'));
   ProcessRun small = run_with_input(base + ".short");
   ProcessRun huge = run_with_input(base + ".long");
-  std::remove((base + ".short").c_str());
-  std::remove((base + ".long").c_str());
+  std::filesystem::remove(base + ".short");
+  std::filesystem::remove(base + ".long");
   EXPECT_EQ(small.exit, 0);
   EXPECT_EQ(huge.exit, 0);
   EXPECT_LT(huge.peak_kib - small.peak_kib, 1024) << small.peak_kib << " KiB against " << huge.peak_kib << " KiB";
