@@ -124,7 +124,7 @@ TEST(ShipReportTest, EveryAnswerOfEveryCraftReadsBackAsTheAnswerThatWroteIt) {
         std::string normal = value_of(factory[i]);
         if (normal == "none" && field.ends_with("load")) normal = "0";
         const char mark = normal == value ? ' ' : '*';
-        EXPECT_EQ(lines[i], std::string(1, mark) + " " + field + ": " + value);
+        EXPECT_EQ(lines[i], std::string(1, mark).append(" ").append(field).append(": ").append(value));
       }
     }
   }

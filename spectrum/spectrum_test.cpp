@@ -61,6 +61,7 @@ std::string visit(const std::string& keys) {
 // `bytes` at consecutive offsets from `offset`, as the writes should come.
 std::vector<files::WriteRecord> run_of(std::uint64_t offset, const std::vector<int>& bytes) {
   std::vector<files::WriteRecord> records;
+  records.reserve(bytes.size());
   for (int b : bytes) records.push_back({offset++, static_cast<std::uint8_t>(b)});
   return records;
 }
@@ -94,7 +95,8 @@ TEST(SpectrumTest, EachWeaponRangeTakesEachColourInAscendingSingleByteWrites) {
       WriteLog log;
       visit("\n" + std::to_string(r.range) + "\n" + std::to_string(colour) + "\n");
       const auto& shades = kShades[colour - 1];
-      auto expected = run_of(r.offset, std::vector<int>(shades.begin(), shades.begin() + r.bytes));
+      auto expected =
+          run_of(r.offset, std::vector<int>(shades.begin(), shades.begin() + static_cast<std::ptrdiff_t>(r.bytes)));
       EXPECT_EQ(log.writes(), expected);
       EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
       EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));

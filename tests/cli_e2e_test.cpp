@@ -140,7 +140,7 @@ TEST(CommandLineEndToEnd, TheReportChangesNothingAndReadsBackTheAnswers) {
   ASSERT_EQ(session.status, 0) << session.err;
   const DirState before = dir_state();
   // Every time a year back, the last access as old as the last change: a read would move it.
-  const timespec a_while_ago = {::time(nullptr) - 365 * 24 * 3600, 0};
+  const timespec a_while_ago = {::time(nullptr) - 365L * 24 * 3600, 0};
   const timespec times[2] = {a_while_ago, a_while_ago};
   for (const std::string& name : dir_listing()) ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
   Outcome report = run("--report", "", traced());

@@ -21,9 +21,12 @@ struct Window {
     ASSERT_LE(p.left + p.width, cols);
     ASSERT_LE(p.top + p.height, rows);
     for (int y = 0; y < p.height; ++y)
-      for (int x = 0; x < p.width; ++x) at(p.left + x, p.top + y) = p.cells[static_cast<std::size_t>(y * p.width + x)];
+      for (int x = 0; x < p.width; ++x) at(p.left + x, p.top + y) = p.cells[index(x, y, p.width)];
   }
-  ConsoleCell& at(int x, int y) { return cells[static_cast<std::size_t>(y * cols + x)]; }
+  ConsoleCell& at(int x, int y) { return cells[index(x, y, cols)]; }
+  static std::size_t index(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
   std::u16string row_text(int y) {
     std::u16string t;
     for (int x = 0; x < cols; ++x) t += at(x, y).ch;
@@ -107,7 +110,7 @@ TEST(CellRendererTest, AChangeWritesOnlyTheRowsItTouched) {
   EXPECT_EQ(patch->height, 3);
   EXPECT_EQ(patch->width, kColumns);
   EXPECT_EQ(patch->cells[4], (ConsoleCell{u'x', 12}));
-  EXPECT_EQ(patch->cells[2 * kColumns], (ConsoleCell{u'y', 12}));
+  EXPECT_EQ(patch->cells[2 * std::size_t{kColumns}], (ConsoleCell{u'y', 12}));
 }
 
 // A window too small shows the notice alone, once for its size, and takes no screen; at a
