@@ -241,6 +241,8 @@ TEST(OfficesTest, EachOfficeGreetsThePilotByRankAndName) {
   write_file("MAREK.PLT", pilot_bytes(0, 0, 26));
   EditorRun r = run_editor("marek\nn\n1\n13\n3\n5\n4\n7\n5\n6\n7\n");
   const std::string& log = r.t->transcript();
+  // Each text of the list is one screen's run of lines, its literals joined on purpose.
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   for (const std::string& text : std::vector<std::string>{
            "                           Military Awards Office\n\n Well, if it isn't Flight Cadet Marek.  Which award "
            "were you\n supposed to have received?\n\n\n  Please choose a number:\n  (1) The Corellian Cross.",
@@ -258,6 +260,7 @@ TEST(OfficesTest, EachOfficeGreetsThePilotByRankAndName) {
            "Please choose a number:\n (1) Rookie.",
            " (5) Top Ace.\n (6) Exit the Pilot Skill Level Office.\n" + pad(44) + ">>>6"})
     EXPECT_NE(log.find(text), std::string::npos) << text;
+  // NOLINTEND(bugprone-suspicious-missing-comma)
 }
 
 }  // namespace
