@@ -88,10 +88,10 @@ package:
 # on a file that formatting would change.
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 format:
-	clang-format -i $(SOURCES)
+	@clang-format -i $(SOURCES)
 
 format-check:
-	clang-format --dry-run --Werror $(SOURCES)
+	@clang-format --dry-run --Werror $(SOURCES)
 
 # clang-tidy over the default build's compile_commands.json (product code, tests, tools);
 # any warning fails it.
