@@ -202,6 +202,10 @@ TEST(WindowsEndToEnd, TheCommandLineGivesTheSameBytesAndFilesAsOnLinux) {
   for (const auto& c : cases) expect_alike(c.what, c.args, c.make, "");
 }
 
+// Wine draws a console by its own timer and may be slow on a busy machine: what a console
+// test waits for gets long enough for that, and the pane's text when it does not come.
+constexpr int kWineWait = 20000;
+
 // The Windows console under Wine in a terminal: Wine's console draws its cells on the
 // terminal, so the colours are the console's own attributes, shown by the terminal.
 TEST(WindowsEndToEnd, TheMainMenuInAConsoleWithItsColoursEchoAndExit) {
@@ -223,9 +227,9 @@ TEST(WindowsEndToEnd, TheMainMenuInAConsoleWithItsColoursEchoAndExit) {
   EXPECT_EQ(tmux.row_colors(18), in('3', tmux.row_text(18)));
 
   tmux.type("6");
-  ASSERT_TRUE(tmux.wait_for(">>6"));
+  ASSERT_TRUE(tmux.wait_for(">>6", kWineWait)) << tmux.text();
   tmux.enter();
-  ASSERT_TRUE(tmux.wait_for("Outside of limits!  Enter again."));
+  ASSERT_TRUE(tmux.wait_for("Outside of limits!  Enter again.", kWineWait)) << tmux.text();
   EXPECT_EQ(tmux.row_text(20), std::string(33, ' ') + ">>6");
   tmux.enter();
   tmux.settle();
@@ -258,16 +262,16 @@ TEST(WindowsEndToEnd, CtrlCAtAQuestionEndsItWithTheAnswersBeforeItKept) {
   ASSERT_TRUE(tmux.wait_for("(5) Exit.", 30000)) << tmux.text();
   // The ship workshop, the X-wing's weapons, its laser colour answered: a byte written.
   tmux.line("2");
-  ASSERT_TRUE(tmux.wait_for("ENTER"));
+  ASSERT_TRUE(tmux.wait_for("ENTER", kWineWait)) << tmux.text();
   tmux.enter();
-  ASSERT_TRUE(tmux.wait_for("(10) Exit"));
+  ASSERT_TRUE(tmux.wait_for("(10) Exit", kWineWait)) << tmux.text();
   for (const char* answer : {"1", "n", "y"}) {
     tmux.line(answer);
     tmux.settle();
   }
-  ASSERT_TRUE(tmux.wait_for("Enter the color of Laser desired")) << tmux.text();
+  ASSERT_TRUE(tmux.wait_for("Enter the color of Laser desired", kWineWait)) << tmux.text();
   tmux.line("2");
-  ASSERT_TRUE(tmux.wait_for("Enter the type of Missile Launcher desired")) << tmux.text();
+  ASSERT_TRUE(tmux.wait_for("Enter the type of Missile Launcher desired", kWineWait)) << tmux.text();
   const Bytes after_answer = read_file("FLIGHT.OVL");
   EXPECT_FALSE(same_bytes(before, after_answer)) << "the answer was not written";
   tmux.press("C-c");
