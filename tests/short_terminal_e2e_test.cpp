@@ -19,39 +19,15 @@
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
+#include "tests/tool_sessions.h"
 
 namespace kestrane::testing {
 namespace {
 
 constexpr int kPaneRows = kRows - 1;
 
-// The screen model after typing `lines`, each ended with Enter, from the start.
-Screen model_after(const std::vector<std::string>& lines) {
-  std::string keys;
-  for (const std::string& l : lines) keys += l + "\n";
-  TestConsole t(keys);
-  try {
-    run_main_menu(t.con());
-  } catch (const InputEnded&) {
-    // Waiting for the next answer, as the program in the pane is.
-  }
-  Screen s = t.screen();
-  s.set_listener(nullptr);  // the console's face goes with it
-  return s;
-}
-
-// The pane's rows, trailing spaces dropped, one a line.
-std::string pane_rows(TmuxSession& tmux) {
-  std::istringstream in(tmux.text());
-  std::string all, line;
-  for (int y = 0; y < kPaneRows && std::getline(in, line); ++y) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    all += line + "\n";
-  }
-  return all;
-}
-
-// Screen rows `top` to `top` + 23 as a UTF-8 terminal shows them, as pane_rows reads them.
+// Screen rows `top` to `top` + 23 as a UTF-8 terminal shows them, as TmuxSession::rows_text
+// reads them: trailing spaces and empty rows dropped.
 std::string screen_rows(const Screen& s, int top) {
   std::string all;
   for (int y = top; y < top + kPaneRows; ++y) {
@@ -60,13 +36,14 @@ std::string screen_rows(const Screen& s, int top) {
     line.erase(line.find_last_not_of(' ') + 1);
     all += line + "\n";
   }
+  all.erase(all.find_last_not_of('\n') + 1);
   return all;
 }
 
 // The pane shows the screen's rows from `top` on, every row's text and colours.
 void expect_pane_shows(TmuxSession& tmux, const Screen& expected, int top, const std::string& what) {
   std::string want = screen_rows(expected, top), shown;
-  for (int i = 0; i < 150 && (shown = pane_rows(tmux)) != want; ++i)
+  for (int i = 0; i < 150 && (shown = tmux.rows_text(kPaneRows)) != want; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
   ASSERT_EQ(shown, want) << what;
   for (int y = 1; y <= kPaneRows; ++y)

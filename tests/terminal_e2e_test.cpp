@@ -19,34 +19,10 @@
 #include "testing/random_screen.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
+#include "tests/tool_sessions.h"
 
 namespace kestrane::testing {
 namespace {
-
-// The pane's rows as screen_text spells a screen: trailing spaces and empty rows dropped.
-std::string pane_text(TmuxSession& tmux) {
-  std::istringstream in(tmux.text());
-  std::string all, line;
-  for (int y = 0; y < kRows && std::getline(in, line); ++y) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    all += line + "\n";
-  }
-  all.erase(all.find_last_not_of('\n') + 1);
-  return all;
-}
-
-// The screen model after typing `lines`, each ended with Enter, from the start.
-Screen model_after(const std::vector<std::string>& lines) {
-  std::string keys;
-  for (const std::string& l : lines) keys += l + "\n";
-  TestConsole t(keys);
-  try {
-    run_main_menu(t.con());
-  } catch (const InputEnded&) {
-    // Waiting for the next answer, as the program in the pane is.
-  }
-  return t.screen();
-}
 
 TEST(TerminalEndToEnd, EveryScreenOfADialogueIsShownAsTheScreenModelHoldsIt) {
   GameDir dir;
@@ -79,7 +55,7 @@ TEST(TerminalEndToEnd, EveryScreenOfADialogueIsShownAsTheScreenModelHoldsIt) {
     }
     Screen expected = model_after(typed);
     std::string want = screen_text(expected), shown;
-    for (int i = 0; i < 150 && (shown = pane_text(tmux)) != want; ++i)
+    for (int i = 0; i < 150 && (shown = tmux.rows_text(kRows)) != want; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_EQ(shown, want) << step.what;
     for (int y = 1; y <= kRows; ++y)
@@ -89,7 +65,7 @@ TEST(TerminalEndToEnd, EveryScreenOfADialogueIsShownAsTheScreenModelHoldsIt) {
   EXPECT_TRUE(tmux.wait_for("EXIT=0"));
 }
 
-// The text a UTF-8 terminal shows for `s`, as pane_text reads it.
+// The text a UTF-8 terminal shows for `s`, as TmuxSession::rows_text reads it.
 std::string shown_text(const Screen& s) {
   std::string all;
   for (int y = 1; y <= kRows; ++y) {
@@ -150,7 +126,7 @@ TEST(TerminalEndToEnd, RandomFramesPlayedIntoARealTerminalShowTheScreen) {
       tmux.type("\x03");  // ends the sleep of the checkpoint before
       tmux.line("cat " + name + "; sleep 60");
       std::string want = shown_text(s), shown;
-      for (int i = 0; i < 150 && (shown = pane_text(tmux)) != want; ++i)
+      for (int i = 0; i < 150 && (shown = tmux.rows_text(kRows)) != want; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
       ASSERT_EQ(shown, want) << "frame " << frame;
       for (int y = 1; y <= kRows; ++y)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -201,6 +202,17 @@ long bytes_read(int pid) {
   while (io >> name >> value)
     if (name == "rchar:") return value;
   return -1;
+}
+
+std::string TmuxSession::rows_text(int rows) {
+  std::istringstream in(text());
+  std::string all, line;
+  for (int y = 0; y < rows && std::getline(in, line); ++y) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    all += line + "\n";
+  }
+  all.erase(all.find_last_not_of('\n') + 1);
+  return all;
 }
 
 }  // namespace kestrane::testing

@@ -54,6 +54,9 @@ class TmuxSession {
   std::string row_colors(int y);
   /// The whole pane as text.
   std::string text();
+  /// The pane's first `rows` rows as screen_text spells a screen: trailing spaces and
+  /// empty rows dropped.
+  std::string rows_text(int rows);
 
  private:
   struct Cell {

@@ -8,6 +8,7 @@
 #include "pilots/pilot_fixture.h"
 #include "shell/console/console.h"
 #include "shell/main_menu.h"
+#include "testing/test_console.h"
 
 namespace kestrane::testing {
 
@@ -96,6 +97,20 @@ Replay replay(const ToolSession& session) {
   }
   if (!r.input_ended) r.at.push_back(dir_state());
   return r;
+}
+
+Screen model_after(const std::vector<std::string>& lines) {
+  std::string keys;
+  for (const std::string& l : lines) keys += l + "\n";
+  TestConsole t(keys);
+  try {
+    run_main_menu(t.con());
+  } catch (const InputEnded&) {
+    // Waiting for the next answer, as the program in the pane is.
+  }
+  Screen s = t.screen();
+  s.set_listener(nullptr);  // the console's face goes with it
+  return s;
 }
 
 }  // namespace kestrane::testing

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/console/screen.h"
 #include "testing/game_dir.h"
 
 namespace kestrane::testing {
@@ -36,5 +37,9 @@ struct Replay {
   bool input_ended = false;  // the last read found the input over
 };
 Replay replay(const ToolSession& session);
+
+/// The screen model after `lines`, each ended with Enter, typed from the start of a run: what
+/// a terminal running the program shows once it waits for the next answer.
+Screen model_after(const std::vector<std::string>& lines);
 
 }  // namespace kestrane::testing

@@ -43,7 +43,26 @@ class LoggedIo : public ConsoleIo, public Display, public ScreenListener {
   PlainDisplay log_;
 };
 
+class PlainIo : public ConsoleIo {
+ public:
+  PlainIo(Screen& screen, PlainDisplay::Sink sink, std::unique_ptr<KeySource> keys)
+      : display_(std::move(sink)), keys_(std::move(keys)) {
+    screen.set_listener(&display_);
+  }
+  KeySource& keys() override { return *keys_; }
+  Display& display() override { return display_; }
+  ScreenListener* listener() override { return &display_; }
+
+ private:
+  PlainDisplay display_;
+  std::unique_ptr<KeySource> keys_;
+};
+
 }  // namespace
+
+std::unique_ptr<ConsoleIo> plain_io(Screen& screen, PlainDisplay::Sink sink, std::unique_ptr<KeySource> keys) {
+  return std::make_unique<PlainIo>(screen, std::move(sink), std::move(keys));
+}
 
 std::unique_ptr<ConsoleIo> with_log(std::unique_ptr<ConsoleIo> io, Screen& screen, PlainDisplay::Sink sink) {
   return std::make_unique<LoggedIo>(std::move(io), screen, std::move(sink));

@@ -33,6 +33,10 @@ bool output_is_terminal();
 /// result is destroyed, and on every other way out of the process.
 std::unique_ptr<ConsoleIo> open_console_io(Screen& screen);
 
+/// The plain face, the same on every system: the dialogue as plain text through `sink`,
+/// keys from `keys` (standard input, whatever it is).
+std::unique_ptr<ConsoleIo> plain_io(Screen& screen, PlainDisplay::Sink sink, std::unique_ptr<KeySource> keys);
+
 /// `io` with a plain-text log of the whole session besides, the same text the plain
 /// face writes, given to `sink` as the session goes.
 std::unique_ptr<ConsoleIo> with_log(std::unique_ptr<ConsoleIo> io, Screen& screen, PlainDisplay::Sink sink);

@@ -33,20 +33,6 @@ class TerminalIo : public ConsoleIo {
   bool raw_;
 };
 
-class PlainIo : public ConsoleIo {
- public:
-  explicit PlainIo(Screen& screen) : display_([](std::string_view t) { write_fd(1, t); }), keys_(0) {
-    screen.set_listener(&display_);
-  }
-  KeySource& keys() override { return keys_; }
-  Display& display() override { return display_; }
-  ScreenListener* listener() override { return &display_; }
-
- private:
-  PlainDisplay display_;
-  FdKeys keys_;
-};
-
 }  // namespace
 
 // The standard streams carry bytes as they are here.
@@ -59,7 +45,8 @@ bool output_is_terminal() {
 
 std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
   if (output_is_terminal()) return std::make_unique<TerminalIo>(isatty(0));
-  return std::make_unique<PlainIo>(screen);
+  return plain_io(
+      screen, [](std::string_view t) { write_fd(1, t); }, std::make_unique<FdKeys>(0));
 }
 
 }  // namespace kestrane

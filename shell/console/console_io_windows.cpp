@@ -44,21 +44,6 @@ class ConsoleFaceIo : public ConsoleIo {
   bool console_input_;
 };
 
-class PlainIo : public ConsoleIo {
- public:
-  PlainIo(Screen& screen, HANDLE in, HANDLE out)
-      : display_([out](std::string_view t) { write_handle(out, t); }), keys_(in) {
-    screen.set_listener(&display_);
-  }
-  KeySource& keys() override { return keys_; }
-  Display& display() override { return display_; }
-  ScreenListener* listener() override { return &display_; }
-
- private:
-  PlainDisplay display_;
-  HandleKeys keys_;
-};
-
 }  // namespace
 
 void use_binary_streams() {
@@ -78,7 +63,8 @@ std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
   HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
   end_on_interrupt();
   if (is_console(out)) return std::make_unique<ConsoleFaceIo>(in, out, is_console(in));
-  return std::make_unique<PlainIo>(screen, in, out);
+  return plain_io(
+      screen, [out](std::string_view t) { write_handle(out, t); }, std::make_unique<HandleKeys>(in));
 }
 
 }  // namespace kestrane
