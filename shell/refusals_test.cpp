@@ -59,6 +59,18 @@ void expect_refusals(const std::vector<Refusal>& cases) {
 void overlay() { write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 1)); }
 void palette() { write_file("VGA.PAC", random_bytes(768, 2)); }
 void design() { write_file("FLEET.KVD", random_bytes(3872, 3)); }
+void pristine_overlay() {
+  overlay();
+  write_file("FLIGHT.ORI", random_bytes(kOverlaySize, 5));
+}
+void pristine_palette() {
+  palette();
+  write_file("VGA.ORI", random_bytes(768, 6));
+}
+void overlay_and_design() {
+  overlay();
+  design();
+}
 
 TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
   expect_refusals({
@@ -115,18 +127,6 @@ TEST(RefusalsTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
     return std::pair<std::function<void()>, std::function<void()>>{
         [name, hold] { *hold = std::make_unique<testing::ExclusiveHold>(name); }, [hold] { hold->reset(); }};
   };
-  auto pristine_overlay = [] {
-    overlay();
-    write_file("FLIGHT.ORI", random_bytes(kOverlaySize, 5));
-  };
-  auto pristine_palette = [] {
-    palette();
-    write_file("VGA.ORI", random_bytes(768, 6));
-  };
-  auto overlay_and_design = [] {
-    overlay();
-    design();
-  };
   const std::string in_use = "it is being used by another program.";
   std::vector<Refusal> cases = {
       {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: " + in_use + "\n"},
@@ -168,18 +168,6 @@ TEST(RefusalsTest, AMistypedPilotNameIsNotSentToAnotherDirectory) {
 TEST(RefusalsTest, ReadOnlyFilesAndDirectoriesAreSaidToBeSo) {
   if (auto why = kestrane::testing::file_modes_not_enforced()) GTEST_SKIP() << *why;
   auto mode = [](const char* name, mode_t m) { return [name, m] { ::chmod(name, m); }; };
-  auto pristine_overlay = [] {
-    overlay();
-    write_file("FLIGHT.ORI", random_bytes(kOverlaySize, 5));
-  };
-  auto pristine_palette = [] {
-    palette();
-    write_file("VGA.ORI", random_bytes(768, 6));
-  };
-  auto overlay_and_design = [] {
-    overlay();
-    design();
-  };
   expect_refusals({
       {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: permission denied.\n",
        mode("FLIGHT.OVL", 0444)},

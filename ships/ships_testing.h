@@ -19,6 +19,18 @@ using kestrane::testing::Bytes;
 using kestrane::testing::Changes;
 using Writes = std::vector<files::WriteRecord>;
 
+/// The ship menu's entries, as its rows show them.
+inline constexpr const char* kShipMenuEntries[] = {" (1)  X-Wing.",
+                                                   " (2)  Y-Wing.",
+                                                   " (3)  A-Wing.",
+                                                   " (4)  TIE Fighter.",
+                                                   " (5)  TIE Interceptor.",
+                                                   " (6)  TIE Bomber.",
+                                                   " (7)  Advanced TIE.",
+                                                   " (8)  Assault Gunboat.",
+                                                   " (9)  Return ALL ships to standard specifications.",
+                                                   " (10) Exit the Cygnus Secret Flight Test Facility."};
+
 /// A fixture overlay a little longer than the craft table, so writes past it show too.
 inline constexpr std::size_t kFixtureSize = 0x2C800 + 0x123;
 

@@ -76,16 +76,7 @@ std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 const std::string kPause = " (press the ENTER key to continue...)";
 
 void expect_ship_menu(const Screen& s) {
-  const char* entries[] = {" (1)  X-Wing.",
-                           " (2)  Y-Wing.",
-                           " (3)  A-Wing.",
-                           " (4)  TIE Fighter.",
-                           " (5)  TIE Interceptor.",
-                           " (6)  TIE Bomber.",
-                           " (7)  Advanced TIE.",
-                           " (8)  Assault Gunboat.",
-                           " (9)  Return ALL ships to standard specifications.",
-                           " (10) Exit the Cygnus Secret Flight Test Facility."};
+  const auto& entries = testing::kShipMenuEntries;
   std::vector<ScreenRow> rows = {row(2, 'c', " Excuse me, but which ship in the hangar should we modify?"),
                                  row(5, '9', " Please choose a number:"), row(17, '9', pad(53) + ">>>")};
   for (int i = 0; i < 10; ++i) rows.push_back(row(6 + i, '9', entries[i]));

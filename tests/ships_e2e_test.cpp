@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ships/ships_testing.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -30,16 +31,7 @@ TEST(ShipsEndToEnd, TheShipMenuInARealTerminal) {
   EXPECT_EQ(tmux.row_text(2), heading);
   EXPECT_EQ(tmux.row_colors(2), in('c', heading));
   EXPECT_EQ(tmux.row_text(5), " Please choose a number:");
-  const char* entries[] = {" (1)  X-Wing.",
-                           " (2)  Y-Wing.",
-                           " (3)  A-Wing.",
-                           " (4)  TIE Fighter.",
-                           " (5)  TIE Interceptor.",
-                           " (6)  TIE Bomber.",
-                           " (7)  Advanced TIE.",
-                           " (8)  Assault Gunboat.",
-                           " (9)  Return ALL ships to standard specifications.",
-                           " (10) Exit the Cygnus Secret Flight Test Facility."};
+  const auto& entries = ships::testing::kShipMenuEntries;
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(tmux.row_text(6 + i), entries[i]);
     EXPECT_EQ(tmux.row_colors(6 + i), in('9', entries[i]));
