@@ -93,9 +93,11 @@ format:
 format-check:
 	@clang-format --dry-run --Werror $(SOURCES)
 
+# The ladder of ARCHITECTURE.md (no include climbs a rung or crosses to another tool), then
 # clang-tidy over the default build's compile_commands.json (product code, tests, tools);
 # any warning fails it.
 lint: build
+	tools/ladder_check.sh
 	run-clang-tidy -p build -quiet -j $(JOBS) >build/lint.log 2>&1 || { grep -A3 -E "(warning|error):" build/lint.log; exit 1; }
 
 clean:

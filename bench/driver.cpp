@@ -4,10 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "shell/console/console.h"
-#include "shell/console/display.h"
-#include "shell/console/input.h"
-#include "shell/console/terminal_posix.h"
+#include "console/console.h"
+#include "console/display.h"
+#include "console/input.h"
+#include "console/terminal_posix.h"
 #include "shell/main_menu.h"
 
 namespace kestrane::bench {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/console/keys.h"
-#include "shell/console/screen.h"
-#include "shell/files/game_files.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "files/game_files.h"
 
 namespace kestrane::bench {
 

@@ -19,7 +19,7 @@
 #include "bench/minimum.h"
 #include "bench/session.h"
 #include "bench/strace_log.h"
-#include "shell/console/hex.h"
+#include "console/hex.h"
 #include "ships/craft_table.h"
 
 namespace kestrane::bench {

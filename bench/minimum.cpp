@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/console/cp437.h"
+#include "console/cp437.h"
 
 namespace kestrane::bench {
 

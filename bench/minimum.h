@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "shell/console/screen.h"
+#include "console/screen.h"
 
 namespace kestrane::bench {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 
 namespace kestrane::bench {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 
 namespace kestrane::designs {
 

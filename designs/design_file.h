@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 #include "ships/craft_table.h"
 
 namespace kestrane::designs {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "console/cp437.h"
 #include "designs/design_file.h"
-#include "shell/console/cp437.h"
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 #include "ships/craft_table.h"
 
 namespace kestrane::designs {

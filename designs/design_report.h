@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/console/report.h"
+#include "console/report.h"
 
 // The designs' part of the read-only report: each ship design file by the name and the
 // description the design listing shows.

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "designs/design_file.h"
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 
 namespace kestrane::designs {
 

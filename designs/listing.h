@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/console/console.h"
+#include "console/console.h"
 
 namespace kestrane::designs {
 

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "console/keys.h"
+#include "console/routines.h"
 #include "designs/design_file.h"
 #include "designs/listing.h"
-#include "shell/console/keys.h"
-#include "shell/console/routines.h"
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 
 namespace kestrane::designs {
 

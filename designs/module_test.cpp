@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 #include "ships/craft_table.h"
 #include "testing/design_fixture.h"
 #include "testing/game_dir.h"

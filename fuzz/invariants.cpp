@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "shell/console/hex.h"
+#include "console/hex.h"
 
 namespace kestrane::fuzz {
 

@@ -8,10 +8,10 @@
 #include <exception>
 #include <optional>
 
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/plain_display.h"
 #include "fuzz/invariants.h"
-#include "shell/console/console.h"
-#include "shell/console/keys.h"
-#include "shell/console/plain_display.h"
 #include "shell/main_menu.h"
 
 namespace kestrane::fuzz {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/console/routines.h"
+#include "console/routines.h"
 
 namespace kestrane::pilots {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 
+#include "console/console.h"
+#include "files/game_files.h"
 #include "pilots/pilot_file.h"
-#include "shell/console/console.h"
-#include "shell/files/game_files.h"
 
 namespace kestrane::pilots {
 

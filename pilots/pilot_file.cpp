@@ -1,6 +1,6 @@
 #include "pilots/pilot_file.h"
 
-#include "shell/console/routines.h"
+#include "console/routines.h"
 
 namespace kestrane::pilots {
 

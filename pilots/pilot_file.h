@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "shell/console/console.h"
-#include "shell/files/game_files.h"
+#include "console/console.h"
+#include "files/game_files.h"
 
 // The fields of a pilot file (*.PLT) that the records office reads or writes. Every
 // other byte belongs to the game and is never read or changed.

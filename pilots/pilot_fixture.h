@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "files/game_files.h"
 #include "pilots/records_office.h"
-#include "shell/files/game_files.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "testing/write_log.h"

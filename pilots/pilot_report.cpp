@@ -7,11 +7,11 @@
 #include <optional>
 #include <span>
 
+#include "console/hex.h"
+#include "files/game_files.h"
 #include "pilots/offices.h"
 #include "pilots/pilot_file.h"
 #include "pilots/tours.h"
-#include "shell/console/hex.h"
-#include "shell/files/game_files.h"
 #include "ships/value_tables.h"
 
 namespace kestrane::pilots {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/console/report.h"
+#include "console/report.h"
 
 // The pilots' part of the read-only report: what each pilot file holds, read through the
 // tables the offices and the tour screens write from, so a value written reads back as

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "console/routines.h"
+#include "files/game_files.h"
 #include "pilots/offices.h"
 #include "pilots/pilot_file.h"
 #include "pilots/tours.h"
-#include "shell/console/routines.h"
-#include "shell/files/game_files.h"
 
 namespace kestrane::pilots {
 

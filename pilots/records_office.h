@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/console/console.h"
+#include "console/console.h"
 
 namespace kestrane::pilots {
 

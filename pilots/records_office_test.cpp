@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "pilots/pilot_fixture.h"
-#include "shell/main_menu.h"
 #include "testing/platform.h"
 #include "testing/screen_rows.h"
 
@@ -116,24 +115,6 @@ TEST(PilotLookupTest, TheNameFindsItsFileWhateverTheCaseOfEither) {
     EXPECT_TRUE(r.writes.empty()) << c.file;
     EXPECT_TRUE(same_bytes(before, read_file(c.file))) << c.file;
   }
-}
-
-TEST(PilotLookupTest, NoPilotByThatNameEndsTheProgramAtOnceWithoutFarewell) {
-  GameDir dir;
-  const Bytes before = pilot_bytes(0, 2, 4);
-  write_file("MAREK.PLT", before);
-  testing::TestConsole t("1\nnobody\n");
-  EXPECT_EQ(run_main_menu(t.con()), 0);
-  EXPECT_TRUE(t.all_read());
-  const Screen& s = t.screen();
-  EXPECT_EQ(row_text(s, 13), kNoPilot);
-  EXPECT_EQ(row_colors(s, 13), in('2', kNoPilot));
-  for (int y = 14; y <= kRows; ++y) EXPECT_EQ(row_text(s, y), "") << y;
-  EXPECT_EQ(s.window_top(), 12) << "no textmode";
-  EXPECT_EQ(t.transcript().find("May the Force"), std::string::npos);
-  EXPECT_EQ(t.transcript().find("Please choose a number:", t.transcript().find("nobody")), std::string::npos)
-      << "the main menu does not come back";
-  EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
 }
 
 TEST(PilotLookupTest, NamesThatCouldReachOutsideTheDirectoryOpenNothing) {
@@ -268,44 +249,6 @@ TEST(PilotFileTest, AFailedWriteIsReportedAndNothingAfterItIsWritten) {
     EXPECT_EQ(log.find("You have just been given credit"), std::string::npos) << c.keys;
     EXPECT_TRUE(same_bytes(with_changes(before, c.written), read_file("MAREK.PLT"))) << c.keys;
   }
-}
-
-TEST(PilotFileTest, LeavingClosesTheFileAndGivesBackTheWholeScreen) {
-  GameDir dir;
-  write_file("MAREK.PLT", pilot_bytes(0, 3, 12));
-  testing::TestConsole t("1\nmarek\nn\n7\n");
-  EXPECT_EQ(run_main_menu(t.con()), 0);
-  const Screen& s = t.screen();
-  EXPECT_EQ(s.window_top(), 1);
-  EXPECT_EQ(row_text(s, 2), pad(18) + "Pilot Records Correction Offices:") << "not cleared before the farewell";
-  const std::string farewell = pad(23) + "May the Force Be With You!";
-  EXPECT_EQ(row_text(s, 18), farewell);
-  EXPECT_EQ(row_colors(s, 18), in('P', farewell));
-}
-
-TEST(PilotFileTest, AFailedFlushOnLeavingIsShownBeforeTheFarewell) {
-  GameDir dir;
-  const Bytes before = pilot_bytes(0, 3, 27);
-  write_file("MAREK.PLT", before);
-  testing::TestConsole t("1\nmarek\nn\n4\n6\n7\n");
-  {
-    testing::WriteLog log;
-    files::fail_flushes_for_testing(true);
-    EXPECT_EQ(run_main_menu(t.con()), 0);
-    EXPECT_EQ(log.writes(), (std::vector<files::WriteRecord>{{0x003, 5}}));
-  }
-  const Screen& s = t.screen();
-  const std::string note = " *** MAREK.PLT may not have been saved: input/output error. ***",
-                    farewell = pad(23) + "May the Force Be With You!";
-  EXPECT_EQ(row_text(s, 15), pad(41) + ">>>7");
-  EXPECT_EQ(row_text(s, 16), "");
-  EXPECT_EQ(row_text(s, 17), note);
-  EXPECT_EQ(row_colors(s, 17), in('c', note));
-  EXPECT_EQ(row_text(s, 18), "");
-  EXPECT_EQ(row_text(s, 19), farewell);
-  EXPECT_EQ(row_colors(s, 19), in('P', farewell));
-  EXPECT_EQ(testing::count(t.transcript(), "may not have been saved"), 1);
-  EXPECT_TRUE(same_bytes(with_changes(before, {{0x003, 5}}), read_file("MAREK.PLT")));
 }
 
 }  // namespace

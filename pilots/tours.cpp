@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/console/routines.h"
+#include "console/routines.h"
 #include "ships/value_tables.h"
 
 namespace kestrane::pilots {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
+#include "console/console.h"
+#include "files/game_files.h"
 #include "pilots/pilot_file.h"
-#include "shell/console/console.h"
-#include "shell/files/game_files.h"
 
 namespace kestrane::pilots {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 
 namespace kestrane {
 

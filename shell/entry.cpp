@@ -9,13 +9,13 @@
 #include <string>
 #include <system_error>
 
+#include "console/console.h"
+#include "console/console_io.h"
+#include "console/report.h"
 #include "designs/design_report.h"
+#include "files/game_files.h"
 #include "pilots/pilot_report.h"
 #include "shell/backup.h"
-#include "shell/console/console.h"
-#include "shell/console/console_io.h"
-#include "shell/console/report.h"
-#include "shell/files/game_files.h"
 #include "shell/main_menu.h"
 #include "shell/options.h"
 #include "ships/ship_report.h"

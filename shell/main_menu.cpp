@@ -1,8 +1,8 @@
 #include "shell/main_menu.h"
 
+#include "console/routines.h"
 #include "designs/module.h"
 #include "pilots/records_office.h"
-#include "shell/console/routines.h"
 #include "ships/workshop.h"
 #include "spectrum/spectrum.h"
 

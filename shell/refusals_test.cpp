@@ -10,8 +10,8 @@
 #include <tuple>
 #include <utility>
 
+#include "console/input.h"
 #include "pilots/pilot_fixture.h"
-#include "shell/console/input.h"
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "console/ansi_renderer.h"
+#include "console/console.h"
 #include "pilots/pilot_fixture.h"
-#include "shell/console/ansi_renderer.h"
-#include "shell/console/console.h"
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
 #include "testing/terminal_model.h"

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <span>
 
-#include "shell/console/hex.h"
-#include "shell/console/routines.h"
+#include "console/hex.h"
+#include "console/routines.h"
 #include "ships/steps.h"
 
 namespace kestrane::ships {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/console/console.h"
-#include "shell/files/game_files.h"
+#include "console/console.h"
+#include "files/game_files.h"
 #include "ships/craft.h"
 
 namespace kestrane::ships {

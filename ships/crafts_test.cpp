@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/console/input.h"
+#include "console/input.h"
 #include "ships/craft_dialogue.h"
 #include "ships/ships_testing.h"
 #include "ships/workshop.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/console/hex.h"
-#include "shell/files/game_files.h"
+#include "console/hex.h"
+#include "files/game_files.h"
 #include "ships/craft_table.h"
 #include "ships/crafts.h"
 #include "ships/steps.h"

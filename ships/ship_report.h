@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/console/report.h"
+#include "console/report.h"
 
 namespace kestrane::ships {
 

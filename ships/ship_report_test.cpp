@@ -11,7 +11,7 @@
 #include <map>
 #include <sstream>
 
-#include "shell/console/input.h"
+#include "console/input.h"
 #include "ships/craft_dialogue.h"
 #include "ships/craft_table.h"
 #include "ships/crafts.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "testing/write_log.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/console/routines.h"
-#include "shell/files/game_files.h"
+#include "console/routines.h"
+#include "files/game_files.h"
 #include "ships/craft_dialogue.h"
 #include "ships/craft_table.h"
 #include "ships/crafts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/console/console.h"
+#include "console/console.h"
 
 namespace kestrane::ships {
 

@@ -11,8 +11,7 @@
 #include <functional>
 #include <map>
 
-#include "shell/console/input.h"
-#include "shell/main_menu.h"
+#include "console/input.h"
 #include "ships/ships_testing.h"
 #include "testing/platform.h"
 #include "testing/screen_rows.h"
@@ -362,24 +361,6 @@ TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
                 {row(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
                  row(3, 'c', " The ships restored in this visit may be only partly changed."), row(6, '9', kPause)});
   EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
-}
-
-TEST(WorkshopTest, MainMenuChoiceTwoRunsTheWorkshopAndComesBackToTheMainMenu) {
-  GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 19);
-  write_file("FLIGHT.OVL", before);
-  TestConsole t("2\n\n8\nn\nn\ny\n12\n2\nn\n\n2\n\n10\n5\n");
-  WriteLog log;
-  EXPECT_EQ(run_main_menu(t.con()), 0);
-  EXPECT_TRUE(t.all_read());
-  const std::string& transcript = t.transcript();
-  EXPECT_EQ(count(transcript, "(5) Exit."), 3);
-  EXPECT_EQ(count(transcript, "Good day, sir"), 2) << "each entry shows the intro";
-  EXPECT_NE(transcript.find("Your custom-built Assault Gunboat is ready to fly."), std::string::npos);
-  EXPECT_NE(transcript.find("May the Force Be With You!"), std::string::npos);
-  const Writes expected = {{0x2BE95, 0x0C}, {0x2BE93, 0xC8}, {0x2BE94, 0x00}};
-  EXPECT_EQ(log.writes(), expected);
-  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("FLIGHT.OVL")));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 
 namespace kestrane::spectrum {
 

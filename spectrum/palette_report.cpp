@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 #include "spectrum/palette_patch.h"
 #include "spectrum/palette_tables.h"
 

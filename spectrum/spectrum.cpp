@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "shell/console/routines.h"
-#include "shell/files/game_files.h"
+#include "console/routines.h"
+#include "files/game_files.h"
 #include "spectrum/palette_patch.h"
 #include "spectrum/palette_tables.h"
 

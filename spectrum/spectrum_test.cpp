@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "shell/files/game_files.h"
-#include "shell/main_menu.h"
+#include "files/game_files.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
 #include "testing/screen_rows.h"
@@ -415,38 +414,6 @@ TEST(SpectrumTest, TheEnvironmentMenu) {
                                 row(11, 'd', " What environment would you like to fight in? (1-6)"),
                                 row(12, 'd', pad(54) + ">>>"),
                             });
-}
-
-TEST(SpectrumTest, AfterOneVisitTheNextScreenIsTheMainMenu) {
-  const struct {
-    const char* what;
-    std::string keys;
-  } cases[] = {
-      {"a colour", "\n2\n4\n"},
-      {"an environment", "\n4\n2\n"},
-      {"the restore", "\n5\n"},
-      {"exit", "\n6\n"},
-      {"a colour after a bad answer", "\n1\n0\n\n3\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Palette p;
-    TestConsole t("3\n" + c.keys);
-    EXPECT_THROW(run_main_menu(t.con()), InputEnded);
-    EXPECT_TRUE(t.all_read());
-    EXPECT_EQ(row_text(t.screen(), 17), pad(25) + "(3) Visible Spectrum Manager.");
-    EXPECT_EQ(row_text(t.screen(), 20), pad(33) + ">>");
-    std::string log_text = t.transcript();
-    std::size_t last_answer = log_text.rfind(">>>");
-    ASSERT_NE(last_answer, std::string::npos);
-    EXPECT_EQ(log_text.find("Change Empire Laser Color.", last_answer), std::string::npos) << "not the tool menu";
-    EXPECT_EQ(log_text.find("Kestrane", last_answer), log_text.rfind("Kestrane")) << "the main menu, once";
-  }
-  Palette p;
-  TestConsole t("3\n\n");  // an unusable palette: the message, Enter, the main menu
-  std::filesystem::remove("VGA.PAC");
-  EXPECT_THROW(run_main_menu(t.con()), InputEnded);
-  EXPECT_EQ(row_text(t.screen(), 17), pad(25) + "(3) Visible Spectrum Manager.");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <random>
 #include <sstream>
 
-#include "shell/console/hex.h"
+#include "console/hex.h"
 
 namespace kestrane::testing {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/console/screen.h"
+#include "console/screen.h"
 
 // Whole screens checked on the screen model: every row's text and the colour of every
 // character, so that nothing stray anywhere on the screen goes unseen.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/console/cp437.h"
+#include "console/cp437.h"
 
 namespace kestrane::testing {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/console/screen.h"
+#include "console/screen.h"
 
 namespace kestrane::testing {
 

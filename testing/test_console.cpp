@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/console/hex.h"
+#include "console/hex.h"
 
 namespace kestrane::testing {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/console/console.h"
-#include "shell/console/plain_display.h"
+#include "console/console.h"
+#include "console/plain_display.h"
 
 namespace kestrane::testing {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 #include "testing/game_dir.h"
 
 namespace kestrane::testing {

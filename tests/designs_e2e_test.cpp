@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/files/game_files.h"
+#include "files/game_files.h"
 #include "testing/design_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"

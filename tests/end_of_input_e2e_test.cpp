@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "shell/console/console.h"
+#include "console/console.h"
 #include "shell/main_menu.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "files/game_files.h"
 #include "pilots/pilot_fixture.h"
-#include "shell/files/game_files.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"

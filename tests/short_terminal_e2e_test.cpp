@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "console/cp437.h"
+#include "console/input.h"
 #include "pilots/pilot_fixture.h"
-#include "shell/console/cp437.h"
-#include "shell/console/input.h"
 #include "shell/main_menu.h"
 #include "testing/design_fixture.h"
 #include "testing/game_dir.h"

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <thread>
 
-#include "shell/console/cp437.h"
-#include "shell/console/input.h"
-#include "shell/console/terminal_posix.h"
+#include "console/cp437.h"
+#include "console/input.h"
+#include "console/terminal_posix.h"
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
 #include "testing/random_screen.h"

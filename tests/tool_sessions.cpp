@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <span>
 
+#include "console/console.h"
 #include "designs/design_file.h"
 #include "pilots/pilot_fixture.h"
-#include "shell/console/console.h"
 #include "shell/main_menu.h"
 #include "testing/test_console.h"
 

@@ -288,7 +288,7 @@ TEST(WindowsEndToEnd, CtrlCAtAQuestionEndsItWithTheAnswersBeforeItKept) {
 // terminal: they run here, in one, and none may be skipped for want of it.
 TEST(WindowsEndToEnd, TheConsoleFacesUnitTestsPassInAConsole) {
   NEED_WINDOWS_PROGRAM();
-  const std::string tests = kWindowsBuild + "/shell/shell_tests.exe";
+  const std::string tests = kWindowsBuild + "/console/console_tests.exe";
   if (!fs::exists(tests)) GTEST_SKIP() << "no " << tests << ": make windows builds it";
   GameDir dir;
   TmuxSession tmux(dir.path());

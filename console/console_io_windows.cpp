@@ -1,0 +1,70 @@
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "console/console_io.h"
+#include "console/plain_display.h"
+#include "console/terminal_windows.h"
+
+namespace kestrane {
+
+namespace {
+
+void write_handle(HANDLE h, std::string_view text) {
+  while (!text.empty()) {
+    DWORD written = 0;
+    if (!::WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written == 0) return;
+    text.remove_prefix(written);
+  }
+}
+
+bool is_console(HANDLE h) {
+  DWORD mode = 0;
+  return h && h != INVALID_HANDLE_VALUE && ::GetConsoleMode(h, &mode);
+}
+
+class ConsoleFaceIo : public ConsoleIo {
+ public:
+  ConsoleFaceIo(HANDLE in, HANDLE out, bool console_input)
+      : console_(console_input ? in : nullptr, out), pipe_keys_(in), console_input_(console_input) {}
+  KeySource& keys() override { return console_input_ ? console_.keys() : pipe_keys_; }
+  Display& display() override { return console_; }
+
+ private:
+  WindowsConsole console_;
+  HandleKeys pipe_keys_;
+  bool console_input_;
+};
+
+}  // namespace
+
+void use_binary_streams() {
+  // The same bytes as on any other system: no carriage return added, none taken away.
+  for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
+}
+
+// A console counts as a terminal where it draws escape sequences; it is set up for the rest
+// of the run to take them, and UTF-8, the first time this is asked.
+bool output_is_terminal() {
+  static const bool terminal = console_text_for_the_run(::GetStdHandle(STD_OUTPUT_HANDLE));
+  return terminal;
+}
+
+std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
+  HANDLE in = ::GetStdHandle(STD_INPUT_HANDLE);
+  HANDLE out = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  end_on_interrupt();
+  if (is_console(out)) return std::make_unique<ConsoleFaceIo>(in, out, is_console(in));
+  return plain_io(
+      screen, [out](std::string_view t) { write_handle(out, t); }, std::make_unique<HandleKeys>(in));
+}
+
+}  // namespace kestrane
