@@ -8,7 +8,7 @@ namespace kestrane::bench {
 namespace {
 
 // Writes `text` at (x, y) in `color`; the cursor is left after it.
-void put(Screen& s, int x, int y, int color, const char* text) {
+void put(Screen& s, int x, int y, PcColor color, const char* text) {
   s.gotoxy(x, y);
   s.textcolor(color);
   s.cputs(text);
@@ -23,11 +23,11 @@ TEST(MinimumTest, AFirstFrameClearsSetsItsFirstColourInFullAndPlacesTheCursor) {
       // ESC[0;40m ESC[2J, then ESC[H for the cursor, whose place is unknown.
       {"a blank screen", [](Screen&) {}, 7 + 4 + 3},
       // ESC[0;93;40m ESC[2J ESC[H "hi"; the cursor is then where it belongs.
-      {"two letters at the top left", [](Screen& s) { put(s, 1, 1, 14, "hi"); }, 10 + 4 + 3 + 2},
+      {"two letters at the top left", [](Screen& s) { put(s, 1, 1, PcColor::kYellow, "hi"); }, 10 + 4 + 3 + 2},
       // ESC[0;5;93;40m ESC[2J ESC[3;5H "x" ESC[H.
       {"one blinking letter, cursor home",
        [](Screen& s) {
-         put(s, 5, 3, 14 + kBlink, "x");
+         put(s, 5, 3, PcColor::kYellow | PcColor::kBlink, "x");
          s.gotoxy(1, 1);
        },
        12 + 4 + 6 + 1 + 3},
@@ -51,35 +51,36 @@ TEST(MinimumTest, ALaterFrameCostsItsChangedCellsAndTheirShortestMovesAndColours
       {"nothing", [](Screen&) {}, 0},
       {"a letter echoed at the cursor", [](Screen& s) { s.echo_char('g'); }, 1},
       // ESC[91m "g".
-      {"a letter in another colour at the cursor", [](Screen& s) { put(s, 7, 1, 12, "g"); }, 5 + 1},
+      {"a letter in another colour at the cursor", [](Screen& s) { put(s, 7, 1, PcColor::kLightRed, "g"); }, 5 + 1},
       // ESC[5m "g": only the blink changes.
-      {"a blinking letter of the same colour", [](Screen& s) { put(s, 7, 1, 7 + kBlink, "g"); }, 4 + 1},
+      {"a blinking letter of the same colour",
+       [](Screen& s) { put(s, 7, 1, PcColor::kLightGray | PcColor::kBlink, "g"); }, 4 + 1},
       {"a blank recoloured",
        [](Screen& s) {
-         put(s, 10, 1, 12, " ");
+         put(s, 10, 1, PcColor::kLightRed, " ");
          s.gotoxy(7, 1);
        },
        0},
       // ESC[2G "X", "cd" written again (cheaper than ESC[2C), "Y", "f" written again.
       {"two letters changed inside the word",
        [](Screen& s) {
-         put(s, 2, 1, 7, "X");
-         put(s, 5, 1, 7, "Y");
+         put(s, 2, 1, PcColor::kLightGray, "X");
+         put(s, 5, 1, PcColor::kLightGray, "Y");
          s.gotoxy(7, 1);
        },
        4 + 1 + 2 + 1 + 1},
       // ESC[2G ESC[91m "X", then ESC[C over the grey "c" in red, ESC[37m "Y", "ef" written again.
       {"a letter in another colour inside the word",
        [](Screen& s) {
-         put(s, 2, 1, 12, "X");
-         put(s, 4, 1, 7, "Y");
+         put(s, 2, 1, PcColor::kLightRed, "X");
+         put(s, 4, 1, PcColor::kLightGray, "Y");
          s.gotoxy(7, 1);
        },
        4 + 5 + 1 + 3 + 5 + 1 + 2},
       // ESC[2H "Z", then ESC[;7H back.
       {"a letter on the next row, cursor back",
        [](Screen& s) {
-         put(s, 1, 2, 7, "Z");
+         put(s, 1, 2, PcColor::kLightGray, "Z");
          s.gotoxy(7, 1);
        },
        4 + 1 + 5},
@@ -88,7 +89,7 @@ TEST(MinimumTest, ALaterFrameCostsItsChangedCellsAndTheirShortestMovesAndColours
       // ESC[3;80H "q": the cursor stays on the last column; then ESC[4H.
       {"the last column, then the next row",
        [](Screen& s) {
-         put(s, 80, 3, 7, "q");
+         put(s, 80, 3, PcColor::kLightGray, "q");
          s.gotoxy(1, 4);
        },
        7 + 1 + 4},
@@ -97,7 +98,7 @@ TEST(MinimumTest, ALaterFrameCostsItsChangedCellsAndTheirShortestMovesAndColours
   };
   for (const Case& c : cases) {
     Screen before;
-    put(before, 1, 1, 7, "abcdef");
+    put(before, 1, 1, PcColor::kLightGray, "abcdef");
     IdealTerminal term;
     minimum_frame(term, nullptr, before, true);
     Screen after = before;

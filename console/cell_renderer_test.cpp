@@ -100,7 +100,7 @@ TEST(CellRendererTest, AChangeWritesOnlyTheRowsItTouched) {
   s.cputs("first line");
   ASSERT_TRUE(renderer.frame(s, kColumns, kRows).has_value());
   s.gotoxy(5, 7);
-  s.textcolor(12);
+  s.textcolor(PcColor::kLightRed);
   s.cputs("x");
   s.gotoxy(1, 9);
   s.cputs("y");
@@ -118,7 +118,7 @@ TEST(CellRendererTest, AChangeWritesOnlyTheRowsItTouched) {
 TEST(CellRendererTest, AWindowTooSmallShowsTheNoticeThenTheWholeScreenAgain) {
   CellRenderer renderer;
   Screen s;
-  s.textcolor(14);
+  s.textcolor(PcColor::kYellow);
   s.cputs("(5) Exit.");
   Window big(kColumns, kRows);
   big.apply(*renderer.frame(s, kColumns, kRows));

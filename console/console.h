@@ -18,7 +18,7 @@ class Console {
   Input& input() { return input_; }
 
   void clrscr() { screen_.clrscr(); }
-  void textcolor(int color) { screen_.textcolor(color); }
+  void textcolor(PcColor color) { screen_.textcolor(color); }
   void gotoxy(int x, int y) { screen_.gotoxy(x, y); }
   int wherex() const { return screen_.wherex(); }
   int wherey() const { return screen_.wherey(); }

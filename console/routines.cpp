@@ -19,11 +19,11 @@ void paused(Console& con) {
 
 void stars(Console& con) {
   for (int i = 0; i < 26; ++i) {
-    con.textcolor(4);
+    con.textcolor(PcColor::kRed);
     con.cputs("*");
-    con.textcolor(15);
+    con.textcolor(PcColor::kWhite);
     con.cputs("*");
-    con.textcolor(1);
+    con.textcolor(PcColor::kBlue);
     con.cputs("*");
   }
 }

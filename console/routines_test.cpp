@@ -143,9 +143,9 @@ TEST(ReadWordTest, SkipsWhiteSpaceAndStopsAtTheNext) {
 
 TEST(InputTest, TypedLinesAreEchoedInTheCellsOwnColourAndBackspaceErases) {
   TestConsole t("ab\bc\n");
-  t.con().textcolor(3);
+  t.con().textcolor(PcColor::kCyan);
   t.con().clrscr();
-  t.con().textcolor(14);
+  t.con().textcolor(PcColor::kYellow);
   t.con().cputs("Q? ");
   EXPECT_EQ(t.con().input().read_line(), "ac");
   EXPECT_EQ(row_text(t.screen(), 1), "Q? ac");

@@ -8,10 +8,36 @@ namespace kestrane {
 
 inline constexpr int kColumns = 80;
 inline constexpr int kRows = 25;
+
+/// The sixteen text colours of the PC by their numbers, and the flag that makes one blink.
+enum class PcColor : std::uint8_t {
+  kBlack,
+  kBlue,
+  kGreen,
+  kCyan,
+  kRed,
+  kMagenta,
+  kBrown,
+  kLightGray,
+  kDarkGray,
+  kLightBlue,
+  kLightGreen,
+  kLightCyan,
+  kLightRed,
+  kLightMagenta,
+  kYellow,
+  kWhite,
+  kBlink = 128,
+};
+/// `color` blinking: `PcColor::kLightBlue | PcColor::kBlink`.
+constexpr PcColor operator|(PcColor color, PcColor blink) {
+  return static_cast<PcColor>(static_cast<std::uint8_t>(color) | static_cast<std::uint8_t>(blink));
+}
+
 /// Light grey on black: the colour a DOS text screen starts in.
-inline constexpr std::uint8_t kStartupColor = 7;
+inline constexpr std::uint8_t kStartupColor = static_cast<std::uint8_t>(PcColor::kLightGray);
 /// Added to a colour number to make the text blink.
-inline constexpr std::uint8_t kBlink = 128;
+inline constexpr std::uint8_t kBlink = static_cast<std::uint8_t>(PcColor::kBlink);
 
 /// One character cell: the character (a byte of the PC character set) and its colour.
 struct Cell {
@@ -42,6 +68,7 @@ class Screen {
   void clrscr();
   /// Sets the colour of what the console writer writes next (0-15, plus 128 to blink).
   void textcolor(int color);
+  void textcolor(PcColor color) { textcolor(static_cast<int>(color)); }
   /// Moves the cursor to column `x`, row `y` of the window; a place outside it is ignored.
   void gotoxy(int x, int y);
   /// Cursor column, from 1, relative to the window.

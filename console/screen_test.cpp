@@ -26,7 +26,7 @@ class WriterTest : public ::testing::TestWithParam<WriterCase> {};
 TEST_P(WriterTest, MovesTheCursorAsTheDosConsoleDid) {
   const WriterCase& c = GetParam();
   Screen s;
-  s.textcolor(14);
+  s.textcolor(PcColor::kYellow);
   if (c.std_writer)
     s.std_puts(c.text);
   else
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScreenTest, ConsoleWriterPaintsInTheCurrentColour) {
   Screen s;
-  s.textcolor(4);
+  s.textcolor(PcColor::kRed);
   s.cputs("ab");
-  s.textcolor(137);
+  s.textcolor(PcColor::kLightBlue | PcColor::kBlink);
   s.cputs("c");
   EXPECT_EQ(s.cell(1, 1).color, 4);
   EXPECT_EQ(s.cell(2, 1).color, 4);
@@ -65,9 +65,9 @@ TEST(ScreenTest, ConsoleWriterPaintsInTheCurrentColour) {
 
 TEST(ScreenTest, StdoutWriterKeepsTheColourTheCellsHave) {
   Screen s;
-  s.textcolor(3);
+  s.textcolor(PcColor::kCyan);
   s.clrscr();  // the window now holds cyan spaces
-  s.textcolor(12);
+  s.textcolor(PcColor::kLightRed);
   s.cputs("x");
   s.std_puts("\ryz");
   EXPECT_EQ(row_text(s, 1), "yz");
@@ -78,7 +78,7 @@ TEST(ScreenTest, ScrollsOnlyInsideANarrowedWindow) {
   Screen s;
   s.cputs("top line");
   s.window(1, 23, 80, 25);
-  s.textcolor(2);
+  s.textcolor(PcColor::kGreen);
   s.cputs("one\n\rtwo\n\rthree\n\rfour");
   EXPECT_EQ(row_text(s, 1), "top line");
   EXPECT_EQ(row_text(s, 23), "two");
@@ -102,7 +102,7 @@ TEST(ScreenTest, ClrscrClearsOnlyTheWindowInTheCurrentColour) {
   s.gotoxy(1, 12);
   s.cputs("dialogue");
   s.window(1, 12, 80, 25);
-  s.textcolor(9);
+  s.textcolor(PcColor::kLightBlue);
   s.clrscr();
   EXPECT_EQ(row_text(s, 1), "listing");
   EXPECT_EQ(row_text(s, 12), "");
@@ -129,7 +129,7 @@ TEST(ScreenTest, GotoxyIsRelativeToTheWindowAndIgnoresPlacesOutsideIt) {
 TEST(ScreenTest, TextmodeGivesBackTheWholeScreenInTheStartupColour) {
   Screen s;
   s.window(1, 12, 80, 25);
-  s.textcolor(14);
+  s.textcolor(PcColor::kYellow);
   s.cputs("kept");
   s.textmode();
   EXPECT_EQ(s.color(), kStartupColor);
@@ -151,9 +151,9 @@ TEST(ScreenTest, ClreolClearsToTheWindowEdge) {
 
 TEST(ScreenTest, EchoKeepsCellColoursAndBackspaceErases) {
   Screen s;
-  s.textcolor(5);
+  s.textcolor(PcColor::kMagenta);
   s.clrscr();
-  s.textcolor(15);
+  s.textcolor(PcColor::kWhite);
   s.echo_char('a');
   s.echo_char('b');
   s.echo_erase();

@@ -65,7 +65,7 @@ TEST(PosixTerminalTest, SendsOnlyWhatChangedSinceTheLastFrame) {
   {
     PosixTerminal term(pipe.fds[0], pipe.fds[1], /*raw_input=*/false);
     Screen s;
-    s.textcolor(14);
+    s.textcolor(PcColor::kYellow);
     s.cputs("hello");
     term.present(s);
     EXPECT_EQ(pipe.read(), "\x1b[?25l\x1b[?7l\x1b[0;93;40m\x1b[2J\x1b[Hhello\x1b[?25h");
@@ -74,7 +74,7 @@ TEST(PosixTerminalTest, SendsOnlyWhatChangedSinceTheLastFrame) {
     EXPECT_EQ(pipe.read(), "");  // nothing changed, nothing sent
 
     s.gotoxy(40, 10);
-    s.textcolor(4);
+    s.textcolor(PcColor::kRed);
     s.cputs("X");
     term.present(s);
     EXPECT_EQ(pipe.read(), "\x1b[10;40H\x1b[31mX");

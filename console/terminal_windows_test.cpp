@@ -115,16 +115,16 @@ TEST(WindowsConsoleTest, TheScreenIsDrawnInTheConsolesCellsWithThePcColours) {
   TestConsole c;
   NEED_CONSOLE(c);
   Screen s;
-  s.textcolor(4 + kBlink);
+  s.textcolor(PcColor::kRed | PcColor::kBlink);
   s.cputs("*****");
   s.gotoxy(30, 3);
-  s.textcolor(13);
+  s.textcolor(PcColor::kLightMagenta);
   s.cputs("Kestrane");
   s.gotoxy(1, 25);
-  s.textcolor(9);
+  s.textcolor(PcColor::kLightBlue);
   s.cputs("\xDB\xCD last row");
   s.gotoxy(34, 20);
-  s.textcolor(7);
+  s.textcolor(PcColor::kLightGray);
   s.cputs(">>");
   {
     WindowsConsole face(nullptr, c.out());

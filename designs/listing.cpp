@@ -28,7 +28,7 @@ std::vector<std::string> list_designs(Console& con) {
   std::vector<std::string> listed;
   int y = kFirstRow - 1;
   con.clrscr();
-  con.textcolor(9);
+  con.textcolor(PcColor::kLightBlue);
   con.cputs(" Listing of Ship Designs:\n\n");
   for (const std::string& name : found) {
     if (listed.size() == kMaxListed) break;
@@ -54,7 +54,7 @@ std::vector<std::string> list_designs(Console& con) {
   }
   if (found.size() > listed.size()) {
     con.gotoxy(15, 24);
-    con.textcolor(9);
+    con.textcolor(PcColor::kLightBlue);
     con.cprintf("(only the first %d of %d design files are listed)", static_cast<int>(listed.size()),
                 static_cast<int>(found.size()));
   }

@@ -85,10 +85,10 @@ void save(Console& con) {
     return;
   }
   con.clrscr();
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("\n\r Notice: to save custom ships, you must first have modified them");
   con.cputs("\n\r by using the Ship manager function of the program.\n\n\r");
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cputs("\n\n  Enter Ship Design file description or hit <enter> to skip.\n\r");
   con.std_puts("  |-------------------------------------------------------------|\n");
   con.std_puts("=>");
@@ -114,7 +114,7 @@ void load(Console& con) {
     return;
   }
   con.gotoxy(15, 22);
-  con.textcolor(9);
+  con.textcolor(PcColor::kLightBlue);
   con.cputs("Enter Number of Ship File to load: ");
   int ask = getint(con, static_cast<int>(listed.size()), 1);
   const std::string& chosen = listed[static_cast<std::size_t>(ask - 1)];
@@ -158,9 +158,9 @@ void load(Console& con) {
 
 void module(Console& con) {
   con.clrscr();
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("\n\n  Options\n");
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cputs("  1. Load custom ship designs from file\n\n\r");
   con.cputs("           2. Save custom ship designs to file\n\n\r");
   con.cputs("           3. Exit\n\n                             ");

@@ -144,16 +144,16 @@ const std::span<const Patch> kTodCredit{kCredit};
 
 void run_office(Console& con, files::GameFile& fp, const Office& office, Pilot& pilot) {
   con.clrscr();
-  con.textcolor(14);
+  con.textcolor(PcColor::kYellow);
   con.cputs(office.heading);
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs(office.greeting_before);
   con.cprintf(" %s %s", rank_name(pilot.rk).c_str(), pilot.name1.c_str());
   con.cputs(office.greeting_after);
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cputs(office.choose);
   for (const char* line : office.single_lines) con.cputs(line);
-  con.textcolor(13);
+  con.textcolor(PcColor::kLightMagenta);
   for (const char* line : office.last_lines) con.cputs(line);
   std::optional<int> prom = read_number(con);
   if (!prom || *prom < 1 || *prom > static_cast<int>(office.entries.size())) return;
@@ -165,7 +165,7 @@ void run_office(Console& con, files::GameFile& fp, const Office& office, Pilot& 
 }
 
 void cutscene_office(Console& con, files::GameFile& fp) {
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs(
       "\n\n\r Welcome.  Would you like to receive credit for all TODs,"
       "\n\r thereby gaining access to all cutscenes?  (Y/N)");
@@ -179,13 +179,13 @@ namespace {
 
 void show_office_menu(Console& con, const Pilot& pilot) {
   con.clrscr();
-  con.textcolor(14);
+  con.textcolor(PcColor::kYellow);
   con.cputs("\n\r                  Pilot Records Correction Offices:");
-  con.textcolor(2);
+  con.textcolor(PcColor::kGreen);
   con.cputs("\n\n\r PILOT:");
-  con.textcolor(9);
+  con.textcolor(PcColor::kLightBlue);
   con.cprintf(" %s %s", rank_name(pilot.rk).c_str(), pilot.name1.c_str());
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cputs("\n\n\r Please choose a number:");
   con.cputs("\n\r (1) Military Awards Office.");
   con.cputs("\n\r (2) Battle Patch Office.");
@@ -193,7 +193,7 @@ void show_office_menu(Console& con, const Pilot& pilot) {
   con.cputs("\n\r (4) Promotions Office.");
   con.cputs("\n\r (5) Pilot Status Office.");
   con.cputs("\n\r (6) T.O.D. Cutscene Office.");
-  con.textcolor(13);
+  con.textcolor(PcColor::kLightMagenta);
   con.cputs("\n\r (7) Exit from Administrative Offices. \n\n  >>>");
 }
 
@@ -213,7 +213,7 @@ void correction_offices(Console& con, files::GameFile& fp, Pilot& pilot) {
   const bool closed = fp.close(&err);
   con.textmode();
   if (!closed) {
-    con.textcolor(12);
+    con.textcolor(PcColor::kLightRed);
     con.cprintf("\n\r *** %s may not have been saved: %s. ***", fp.name().c_str(), err.c_str());
   }
 }

@@ -21,13 +21,13 @@ constexpr Patch kCorrection[] = {
 
 // With no pilot file here at all, the likely cause is a start in another directory.
 void no_pilot(Console& con, bool none_listed) {
-  con.textcolor(2);
+  con.textcolor(PcColor::kGreen);
   con.cputs("\n                 *** No pilot exists by that name! ***\n\n\n\n\r");
   if (none_listed) con.cprintf(" %s\n\r", std::string(files::kStartInGameDirectory).c_str());
 }
 
 void refuse(Console& con, const std::string& text) {
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cprintf("\n *** %s ***\n\n\n\n\r", text.c_str());
 }
 
@@ -77,10 +77,10 @@ bool open_pilot(Console& con, const std::string& name, bool none_listed, files::
 }
 
 void active_pilot(Console& con, files::GameFile& fp, const Pilot& pilot) {
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cprintf("\n\n\n\rGood day, %s %s...the records indicate you're an active pilot.\n\r", rank_name(pilot.rk).c_str(),
               pilot.name1.c_str());
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("\n\rWould you like to change a current TOD mission?  (Y/N)\n\n\r");
   if (!yesno(con)) return;
   con.clrscr();
@@ -90,24 +90,24 @@ void active_pilot(Console& con, files::GameFile& fp, const Pilot& pilot) {
 }
 
 void correct_record(Console& con, files::GameFile& fp, const Pilot& pilot) {
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cprintf("\n\n\n\n\rGood day, %s %s...it looks like you've been busy.", rank_name(pilot.rk).c_str(),
               pilot.name1.c_str());
   con.cputs("\n\rI can see this report I received was incorrect.");
   con.cputs("\n\rYou were listed as");
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cprintf(" %s.", status_name(pilot.st).c_str());
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("  Well, that can't be since you're\n\rstanding right here!");
   con.cputs("  I'll fix this report immediately.");
   paused(con);
   if (!store(con, fp, kCorrection)) return;
-  con.textcolor(9);
+  con.textcolor(PcColor::kLightBlue);
   con.gotoxy(1, 1);
   con.clrscr();
   con.cprintf("\n\r %s", rank_name(pilot.rk).c_str());
   con.cprintf(" %s, your records have been corrected.\n\r", pilot.name1.c_str());
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("\n\n\r Before you leave, would you like to change \n\r the number of a TOD mission?  (Y/N)");
   if (!yesno(con)) return;
   int pur = tour_question(con, TourForm::kActivate);
@@ -134,16 +134,16 @@ std::string shown_name(std::string_view name) {
 int pilot_listing(Console& con) {
   // The names go through standard output, which keeps the colour of the cells: the
   // screen is cleared in cyan so that they show cyan.
-  con.textcolor(3);
+  con.textcolor(PcColor::kCyan);
   con.clrscr();
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("\n\n\rPilot Listing for the Rebel Alliance:\n\r");
   int count = 0;
   for (const std::string& name : files::list(".plt")) {
     const int qqq = count % 5;
     ++count;
     if (qqq == 0) con.std_puts("\n");
-    con.textcolor(3);
+    con.textcolor(PcColor::kCyan);
     con.std_printf("%-15s", name.c_str());
   }
   return count;
@@ -152,10 +152,10 @@ int pilot_listing(Console& con) {
 Ending records_office(Console& con) {
   const int listed = pilot_listing(con);
   con.window(1, 12, 80, 25);
-  con.textcolor(14);
+  con.textcolor(PcColor::kYellow);
   con.gotoxy(1, 1);
   con.cputs("\n                   Rebel Alliance Administration Office");
-  con.textcolor(2);
+  con.textcolor(PcColor::kGreen);
   con.cputs("\n\n\n\n\rWhat is your last name, please?");
   const std::string name = read_word(con);
   Pilot pilot;

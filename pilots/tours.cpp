@@ -97,7 +97,7 @@ int tour_question(Console& con, TourForm form) {
     return getchoice(
         con,
         [&] {
-          con.textcolor(3);
+          con.textcolor(PcColor::kCyan);
           con.cputs("\n\r Please choose the number of the tour you wish to change:");
           con.cputs(tour_entries());
         },
@@ -109,7 +109,7 @@ int tour_question(Console& con, TourForm form) {
       [&] {
         // No colour of its own: white the first time, yellow after a refusal.
         con.cputs("\n\r Please choose the number of the tour you wish to activate:");
-        con.textcolor(14);
+        con.textcolor(PcColor::kYellow);
         con.cputs(tour_entries());
       },
       0, 5, ChoiceForm::kDialogue);
@@ -119,18 +119,18 @@ void tour_missions(Console& con, files::GameFile& fp, const Tour& tour, MissionW
   int manydet = 0;
   for (;;) {
     con.clrscr();
-    con.textcolor(4);
+    con.textcolor(PcColor::kRed);
     con.cputs(tour.heading);
-    con.textcolor(12);
+    con.textcolor(PcColor::kLightRed);
     for (const char* line : tour.lines) con.cputs(line);
-    con.textcolor(13);
+    con.textcolor(PcColor::kLightMagenta);
     con.cputs(tour.prompt);
     std::optional<int> answer = read_number(con);
     if (answer && *answer >= 1 && *answer <= tour.missions) {
       manydet = *answer;
       break;
     }
-    con.textcolor(140);
+    con.textcolor(PcColor::kLightRed | PcColor::kBlink);
     con.cputs(tour.refusal);
     paused(con);
   }

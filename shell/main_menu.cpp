@@ -11,15 +11,15 @@ namespace kestrane {
 void show_main_menu(Console& con) {
   con.clrscr();
   stars(con);
-  con.textcolor(13);
+  con.textcolor(PcColor::kLightMagenta);
   con.cputs("\n\n\r                             Kestrane\n\r                               version 3.0\n\n\r");
   stars(con);
-  con.textcolor(4);
+  con.textcolor(PcColor::kRed);
   con.cputs("\n\n\r                 Programmed by Tavrin\n");
   con.cputs("\n\r                         with help from Osgar");
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("\n\r  NOTICE:  This version is for use with the TOD disk 'Imperial Pursuit'");
-  con.textcolor(3);
+  con.textcolor(PcColor::kCyan);
   con.cputs("\n\n\n\r                         Please choose a number:");
   con.cputs("\n\r                         (1) Orvalis.");
   con.cputs("\n\r                         (2) Halvetch.");
@@ -29,7 +29,7 @@ void show_main_menu(Console& con) {
 }
 
 void farewell(Console& con) {
-  con.textcolor(137);
+  con.textcolor(PcColor::kLightBlue | PcColor::kBlink);
   con.cputs("\n\n\r                       May the Force Be With You!\n\n\n\n\n\r");
 }
 

@@ -40,7 +40,7 @@ class Writer {
 
 void write_prompt(Console& con, const Standard& s, const Step& step) {
   for (std::size_t i = 0; i < s.prompt.size(); ++i) {
-    if (s.prompt[i].color >= 0) con.textcolor(s.prompt[i].color);
+    if (s.prompt[i].color) con.textcolor(*s.prompt[i].color);
     con.cputs(static_cast<int>(i) == step.line && step.text ? step.text : s.prompt[i].text);
   }
 }
@@ -55,7 +55,7 @@ std::size_t find_step(std::span<const Step> steps, std::size_t from, StepId id) 
 
 void trouble(Console& con, const std::string& text) {
   con.clrscr();
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cputs(text);
   paused(con);
 }
@@ -63,11 +63,11 @@ void trouble(Console& con, const std::string& text) {
 DialogueEnd craft_dialogue(Console& con, files::GameFile& fp, const Craft& craft) {
   Writer out(con, fp);
   con.clrscr();
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs(craft.factory_question);
   if (yesno(con)) {
     if (!out.put(craft.factory)) return DialogueEnd::kFinished;
-    con.textcolor(5);
+    con.textcolor(PcColor::kMagenta);
     con.cputs(craft.restored);
     paused(con);
     return DialogueEnd::kRestored;
@@ -86,7 +86,7 @@ DialogueEnd craft_dialogue(Console& con, files::GameFile& fp, const Craft& craft
       continue;
     }
     if (s.clears) con.clrscr();
-    if (s.color >= 0) con.textcolor(s.color);
+    if (s.color) con.textcolor(*s.color);
     write_prompt(con, s, step);
     if (!yesno(con)) {
       i = find_step(craft.steps, i + 1, step.after_no);

@@ -9,57 +9,60 @@ namespace kestrane::ships {
 
 namespace {
 
-constexpr Piece kWeaponsText[] = {{-1, " Change Weapons Configuration? (Y/N)  >>>"}};
-// clang-format off
+constexpr Piece kWeaponsText[] = {{.text = " Change Weapons Configuration? (Y/N)  >>>"}};
 constexpr Piece kLaserColourText[] = {
-    {-1, "\n\r Enter the color of Laser desired: (1-2)"}, {-1, "\n\r 1="}, {12, "Orange"}, {14, "   2="},
-    {2, "Green"}, {14, "\n     >>>"},
+    {.text = "\n\r Enter the color of Laser desired: (1-2)"},
+    {.text = "\n\r 1="},
+    {.color = PcColor::kLightRed, .text = "Orange"},
+    {.color = PcColor::kYellow, .text = "   2="},
+    {.color = PcColor::kGreen, .text = "Green"},
+    {.color = PcColor::kYellow, .text = "\n     >>>"},
 };
-// clang-format on
-constexpr Piece kIonConversionText[] = {{-1, "Convert lasers to Ion Cannon (total of 4 Ion Cannnon)? (Y/N)  >>>"}};
-constexpr Piece kLaserConversionText[] = {{-1, "Convert Ion Cannon to lasers (total of 4 lasers)? (Y/N)  >>>"}};
-constexpr Piece kFirstLauncherText[] = {{-1, "\n\r Add a first missile launcher? (Y/N)  >>>"}};
+constexpr Piece kIonConversionText[] = {{.text = "Convert lasers to Ion Cannon (total of 4 Ion Cannnon)? (Y/N)  >>>"}};
+constexpr Piece kLaserConversionText[] = {{.text = "Convert Ion Cannon to lasers (total of 4 lasers)? (Y/N)  >>>"}};
+constexpr Piece kFirstLauncherText[] = {{.text = "\n\r Add a first missile launcher? (Y/N)  >>>"}};
 constexpr Piece kLauncherTypeText[] = {
-    {-1, "\n\r Enter the type of Missile Launcher desired: (1-2)"},
-    {-1, "\n\r 1=Proton Torpedo,  2=Concussion Missile"},
-    {-1, "\n     >>>"},
+    {.text = "\n\r Enter the type of Missile Launcher desired: (1-2)"},
+    {.text = "\n\r 1=Proton Torpedo,  2=Concussion Missile"},
+    {.text = "\n     >>>"},
 };
-constexpr Piece kLauncherLoadText[] = {{-1, "\n\r Enter the number of Missiles you want in each launcher: (0-9)  >>>"}};
-constexpr Piece kSecondLauncherText[] = {{-1, "\n\r Add a second missile launcher? (Y/N)  >>>"}};
-constexpr Piece kFlightText[] = {{-1, " Change Flight Characteristics? (Y/N)  >>>"}};
-constexpr Piece kAccelerationText[] = {{-1, "\n\r Enter the desired Acceleration Rate: (1-16 normal is 12)  >>>"}};
+constexpr Piece kLauncherLoadText[] = {
+    {.text = "\n\r Enter the number of Missiles you want in each launcher: (0-9)  >>>"}};
+constexpr Piece kSecondLauncherText[] = {{.text = "\n\r Add a second missile launcher? (Y/N)  >>>"}};
+constexpr Piece kFlightText[] = {{.text = " Change Flight Characteristics? (Y/N)  >>>"}};
+constexpr Piece kAccelerationText[] = {{.text = "\n\r Enter the desired Acceleration Rate: (1-16 normal is 12)  >>>"}};
 constexpr Piece kEngineOutputText[] = {
-    {-1, "\n\r Enter the KTU output desired: (1-9)"},
-    {-1, "\n\r 1=100,  2=150,  3=200  4=250,  5=300 "},
-    {-1, "\n\r 6=350,  7=400,  8=450, 9=500 (300 is normal)"},
-    {-1, "\n     >>>"},
+    {.text = "\n\r Enter the KTU output desired: (1-9)"},
+    {.text = "\n\r 1=100,  2=150,  3=200  4=250,  5=300 "},
+    {.text = "\n\r 6=350,  7=400,  8=450, 9=500 (300 is normal)"},
+    {.text = "\n     >>>"},
 };
 constexpr Piece kTopSpeedText[] = {
-    {-1, "\n\r Enter the top normal speed desired: (0-6)"},
-    {-1, "\n\r 0=70 MGLT, 1=80 MGLT,  2=90 MGLT,  3=100 MGLT,  4=110 MGLT, "},
-    {-1, "\n\r 5=120 MGLT,  6=144 MGLT,  (100 MGLT is normal)"},
-    {-1, "\n     >>>"},
+    {.text = "\n\r Enter the top normal speed desired: (0-6)"},
+    {.text = "\n\r 0=70 MGLT, 1=80 MGLT,  2=90 MGLT,  3=100 MGLT,  4=110 MGLT, "},
+    {.text = "\n\r 5=120 MGLT,  6=144 MGLT,  (100 MGLT is normal)"},
+    {.text = "\n     >>>"},
 };
-constexpr Piece kRollRateText[] = {{-1, "\n\r Enter the desired rate of roll: (1-6; normal is 3)  >>>"}};
-constexpr Piece kPitchRateText[] = {{-1, "\n\r Enter the desired rate of pitch: (1-7; normal is 2)  >>>"}};
-constexpr Piece kDefenceText[] = {{-1, " Change Defensive specifications? (Y/N)  >>>"}};
+constexpr Piece kRollRateText[] = {{.text = "\n\r Enter the desired rate of roll: (1-6; normal is 3)  >>>"}};
+constexpr Piece kPitchRateText[] = {{.text = "\n\r Enter the desired rate of pitch: (1-7; normal is 2)  >>>"}};
+constexpr Piece kDefenceText[] = {{.text = " Change Defensive specifications? (Y/N)  >>>"}};
 constexpr Piece kHullArmourText[] = {
-    {-1, "\n\r Enter the Hull Armor desired: (0-6)"},
-    {-1, "\n\r 0=0 RU, 1=15 RU,  2=20 RU,  3=40 RU,  4=50 RU, "},
-    {-1, "\n\r 5=75 RU,  6=100 RU,  (20 RU is normal)"},
-    {-1, "\n     >>>"},
+    {.text = "\n\r Enter the Hull Armor desired: (0-6)"},
+    {.text = "\n\r 0=0 RU, 1=15 RU,  2=20 RU,  3=40 RU,  4=50 RU, "},
+    {.text = "\n\r 5=75 RU,  6=100 RU,  (20 RU is normal)"},
+    {.text = "\n     >>>"},
 };
 constexpr Piece kFrontShieldText[] = {
-    {-1, "\n\r Enter the Front shield strength desired: (0-6)"},
-    {-1, "\n\r 0=NONE, 1=50 SBD,  2=75 SBD,  3=100 SBD,  4=150 SBD, "},
-    {-1, "\n\r 5=200 SBD,  6=300 SBD,  (50 SBD is normal)"},
-    {-1, "\n     >>>"},
+    {.text = "\n\r Enter the Front shield strength desired: (0-6)"},
+    {.text = "\n\r 0=NONE, 1=50 SBD,  2=75 SBD,  3=100 SBD,  4=150 SBD, "},
+    {.text = "\n\r 5=200 SBD,  6=300 SBD,  (50 SBD is normal)"},
+    {.text = "\n     >>>"},
 };
 constexpr Piece kRearShieldText[] = {
-    {-1, "\n\r Enter the Rear shield strength desired: (0-6)"},
-    {-1, "\n\r 0=NONE, 1=50 SBD,  2=75 SBD,  3=100 SBD,  4=150 SBD, "},
-    {-1, "\n\r 5=200 SBD,  6=300 SBD,  (50 SBD is normal)"},
-    {-1, "\n     >>>"},
+    {.text = "\n\r Enter the Rear shield strength desired: (0-6)"},
+    {.text = "\n\r 0=NONE, 1=50 SBD,  2=75 SBD,  3=100 SBD,  4=150 SBD, "},
+    {.text = "\n\r 5=200 SBD,  6=300 SBD,  (50 SBD is normal)"},
+    {.text = "\n     >>>"},
 };
 
 // What the answers of the number prompts stand for, as their option texts say.
@@ -73,28 +76,28 @@ constexpr const char* kShieldMeanings[] = {"NONE", "50 SBD", "75 SBD", "100 SBD"
 
 // clang-format off
 constexpr Standard kStandard[] = {
-    {StepId::kWeapons, false, true, 14, kWeaponsText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kLaserColour, true, false, -1, kLaserColourText, 1, 2, Table::kLaser, false, nullptr, "laser colour", kLaserMeanings, ""},
-    {StepId::kIonConversion, false, false, -1, kIonConversionText, 0, 0, Table::kNone, false,
+    {StepId::kWeapons, false, true, PcColor::kYellow, kWeaponsText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
+    {StepId::kLaserColour, true, false, std::nullopt, kLaserColourText, 1, 2, Table::kLaser, false, nullptr, "laser colour", kLaserMeanings, ""},
+    {StepId::kIonConversion, false, false, std::nullopt, kIonConversionText, 0, 0, Table::kNone, false,
      "\n\r All cannon coverted to Ion cannon!", nullptr, {}, ""},
-    {StepId::kLaserConversion, false, false, -1, kLaserConversionText, 0, 0, Table::kNone, false,
+    {StepId::kLaserConversion, false, false, std::nullopt, kLaserConversionText, 0, 0, Table::kNone, false,
      "\n\r All cannon coverted to lasers!", nullptr, {}, ""},
-    {StepId::kFirstLauncher, false, false, -1, kFirstLauncherText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kFirstLauncherType, true, false, -1, kLauncherTypeText, 1, 2, Table::kTorp, false, nullptr, "first launcher type", kLauncherMeanings, ""},
-    {StepId::kFirstLauncherLoad, true, false, -1, kLauncherLoadText, 0, 9, Table::kMission, false, nullptr, "first launcher load", {}, ""},
-    {StepId::kSecondLauncher, false, false, -1, kSecondLauncherText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kSecondLauncherType, true, false, -1, kLauncherTypeText, 1, 2, Table::kTorp, false, nullptr, "second launcher type", kLauncherMeanings, ""},
-    {StepId::kSecondLauncherLoad, true, false, -1, kLauncherLoadText, 0, 9, Table::kMission, false, nullptr, "second launcher load", {}, ""},
-    {StepId::kFlight, false, true, -1, kFlightText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kAcceleration, true, false, -1, kAccelerationText, 1, 16, Table::kMission, false, nullptr, "acceleration", {}, ""},
-    {StepId::kEngineOutput, true, false, -1, kEngineOutputText, 1, 9, Table::kKtu, true, nullptr, "engine output", kEngineMeanings, " KTU"},
-    {StepId::kTopSpeed, true, false, -1, kTopSpeedText, 0, 6, Table::kSpeed, true, nullptr, "top speed", kSpeedMeanings, ""},
-    {StepId::kRollRate, true, false, -1, kRollRateText, 1, 6, Table::kRoll, false, nullptr, "roll rate", {}, ""},
-    {StepId::kPitchRate, true, false, -1, kPitchRateText, 1, 7, Table::kPitch, false, nullptr, "pitch rate", {}, ""},
-    {StepId::kDefence, false, true, -1, kDefenceText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kHullArmour, true, false, -1, kHullArmourText, 0, 6, Table::kArmor, true, nullptr, "hull armour", kArmourMeanings, ""},
-    {StepId::kFrontShield, true, false, -1, kFrontShieldText, 0, 6, Table::kShield, true, nullptr, "front shield", kShieldMeanings, ""},
-    {StepId::kRearShield, true, false, -1, kRearShieldText, 0, 6, Table::kShield, true, nullptr, "rear shield", kShieldMeanings, ""},
+    {StepId::kFirstLauncher, false, false, std::nullopt, kFirstLauncherText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
+    {StepId::kFirstLauncherType, true, false, std::nullopt, kLauncherTypeText, 1, 2, Table::kTorp, false, nullptr, "first launcher type", kLauncherMeanings, ""},
+    {StepId::kFirstLauncherLoad, true, false, std::nullopt, kLauncherLoadText, 0, 9, Table::kMission, false, nullptr, "first launcher load", {}, ""},
+    {StepId::kSecondLauncher, false, false, std::nullopt, kSecondLauncherText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
+    {StepId::kSecondLauncherType, true, false, std::nullopt, kLauncherTypeText, 1, 2, Table::kTorp, false, nullptr, "second launcher type", kLauncherMeanings, ""},
+    {StepId::kSecondLauncherLoad, true, false, std::nullopt, kLauncherLoadText, 0, 9, Table::kMission, false, nullptr, "second launcher load", {}, ""},
+    {StepId::kFlight, false, true, std::nullopt, kFlightText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
+    {StepId::kAcceleration, true, false, std::nullopt, kAccelerationText, 1, 16, Table::kMission, false, nullptr, "acceleration", {}, ""},
+    {StepId::kEngineOutput, true, false, std::nullopt, kEngineOutputText, 1, 9, Table::kKtu, true, nullptr, "engine output", kEngineMeanings, " KTU"},
+    {StepId::kTopSpeed, true, false, std::nullopt, kTopSpeedText, 0, 6, Table::kSpeed, true, nullptr, "top speed", kSpeedMeanings, ""},
+    {StepId::kRollRate, true, false, std::nullopt, kRollRateText, 1, 6, Table::kRoll, false, nullptr, "roll rate", {}, ""},
+    {StepId::kPitchRate, true, false, std::nullopt, kPitchRateText, 1, 7, Table::kPitch, false, nullptr, "pitch rate", {}, ""},
+    {StepId::kDefence, false, true, std::nullopt, kDefenceText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
+    {StepId::kHullArmour, true, false, std::nullopt, kHullArmourText, 0, 6, Table::kArmor, true, nullptr, "hull armour", kArmourMeanings, ""},
+    {StepId::kFrontShield, true, false, std::nullopt, kFrontShieldText, 0, 6, Table::kShield, true, nullptr, "front shield", kShieldMeanings, ""},
+    {StepId::kRearShield, true, false, std::nullopt, kRearShieldText, 0, 6, Table::kShield, true, nullptr, "rear shield", kShieldMeanings, ""},
 };
 // clang-format on
 

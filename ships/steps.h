@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "console/screen.h"
 #include "ships/craft.h"
 
 // The standard steps of a craft dialogue: how each is asked, what its answers mean, and
@@ -12,11 +14,11 @@
 
 namespace kestrane::ships {
 
-/// A piece of a prompt: the colour set before it (none when negative) and its text.
+/// A piece of a prompt: the colour set before it, if any, and its text.
 /// Every piece but those of the laser colour prompt is one line.
 struct Piece {
-  int color;
-  const char* text;
+  std::optional<PcColor> color{};
+  const char* text = "";
 };
 
 /// The value table a number step writes from.
@@ -25,9 +27,9 @@ enum class Table { kNone, kLaser, kTorp, kMission, kKtu, kSpeed, kRoll, kPitch, 
 /// How every craft asks a step unless it words a line its own way.
 struct Standard {
   StepId id;
-  bool number;  ///< a bounded number prompt, else a yes/no question
-  bool clears;  ///< the screen is cleared before the question
-  int color;    ///< and this colour set (none when negative)
+  bool number;                   ///< a bounded number prompt, else a yes/no question
+  bool clears;                   ///< the screen is cleared before the question
+  std::optional<PcColor> color;  ///< and this colour set, if any
   std::span<const Piece> prompt;
   int lower, upper;
   Table table;  ///< the entry written for the answer

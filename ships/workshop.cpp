@@ -55,11 +55,11 @@ bool open_overlay(Console& con, files::GameFile& fp) {
 
 void intro(Console& con) {
   con.clrscr();
-  con.textcolor(9);
+  con.textcolor(PcColor::kLightBlue);
   con.cputs("\n\n\n\n\n                    Cygnus Secret Flight Test Facility");
-  con.textcolor(4);
+  con.textcolor(PcColor::kRed);
   con.cputs("\n\n\r                 Tavrin, Head Engineer\n\n");
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("\n\n\n\n\r   Good day, sir...it looks like you're ready for changes to your ship!");
   con.cputs("\n\r           Our engineers are ready to take your specifications.");
   con.cputs("\n\n\n\n\n\n\r");
@@ -68,9 +68,9 @@ void intro(Console& con) {
 
 void ship_menu(Console& con) {
   con.clrscr();
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cputs("\n\r Excuse me, but which ship in the hangar should we modify?");
-  con.textcolor(9);
+  con.textcolor(PcColor::kLightBlue);
   con.cputs("\n\n\n\r Please choose a number:");
   int n = 0;
   for (const Craft& craft : crafts()) con.cprintf("\n\r (%d)  %s.", ++n, craft.name);

@@ -25,11 +25,11 @@ enum ToolChoice { kEmpire = 1, kRebel, kIonCannon, kEnvironment, kRestore, kExit
 
 void show_welcome(Console& con) {
   con.clrscr();
-  con.textcolor(9);
+  con.textcolor(PcColor::kLightBlue);
   con.cputs("\n\n\n\n\n                    Visible Spectrum Management Facility");
-  con.textcolor(4);
+  con.textcolor(PcColor::kRed);
   con.cputs("\n\n\r                 Tavrin, Head Engineer\n\n");
-  con.textcolor(15);
+  con.textcolor(PcColor::kWhite);
   con.cputs("\n\n\n\n\r   Hello, sir.  This is the right place to switch your filters for");
   con.cputs("\n\r   the visible spectrum...we will be glad to make your desired changes.");
   con.cputs("\n\n\n\n\n\n\r");
@@ -37,9 +37,9 @@ void show_welcome(Console& con) {
 
 void show_tool_menu(Console& con) {
   con.clrscr();
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cputs("\n\n\n\r Please choose a number:\n\n");
-  con.textcolor(9);
+  con.textcolor(PcColor::kLightBlue);
   con.cputs("\n\r (1)  Change Empire Laser Color.");
   con.cputs("\n\r (2)  Change Rebel Laser / Concussion Missile Color.");
   con.cputs("\n\r (3)  Change Ion Cannon / Proton Torpedo Color.");
@@ -50,29 +50,29 @@ void show_tool_menu(Console& con) {
 
 void show_colour_menu(Console& con, int range) {
   con.clrscr();
-  con.textcolor(4);
+  con.textcolor(PcColor::kRed);
   con.cputs(kColourHeadings.at(static_cast<std::size_t>(range)));
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   int n = 0;
   for (const char* name : colour_names) con.cprintf("\n\r (%d) %s.", ++n, name);
-  con.textcolor(13);
+  con.textcolor(PcColor::kLightMagenta);
   con.cputs("\n\n\r What color would you like? (1-9)   \n>>>");
 }
 
 void show_environment_menu(Console& con) {
   con.clrscr();
-  con.textcolor(4);
+  con.textcolor(PcColor::kRed);
   con.cputs("\n\r AVAILABLE SPACE ENVIRONMENTS:\n");
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   int n = 0;
   for (const Environment& e : environments) con.cprintf("\n\r (%d) %s.", ++n, e.name);
-  con.textcolor(13);
+  con.textcolor(PcColor::kLightMagenta);
   con.cputs("\n\n\r What environment would you like to fight in? (1-6)   \n>>>");
 }
 
 // A trouble with the files, said below whatever is on the screen, kept until Enter.
 void report(Console& con, const std::string& text) {
-  con.textcolor(12);
+  con.textcolor(PcColor::kLightRed);
   con.cputs("\n\n\r ");
   con.cputs(text);
   paused(con);
