@@ -14,10 +14,6 @@ namespace {
 
 using S = StepId;
 
-constexpr u8 las(int i) { return static_cast<u8>(laser[static_cast<std::size_t>(i)]); }
-constexpr u8 trp(int i) { return static_cast<u8>(torp[static_cast<std::size_t>(i)]); }
-constexpr u8 mis(int i) { return mission[static_cast<std::size_t>(i)]; }
-
 constexpr Step ask(StepId id, StepId after_no, std::span<const Patch> on_yes = {}) {
   return Step{id, {}, on_yes, after_no, -1, nullptr};
 }
@@ -36,23 +32,23 @@ constexpr Step worded(Step step, int line, const char* text) {
 // ---------------------------------------------------------------- X-Wing, record 0
 
 constexpr Patch kXWingFactory[] = {
-    {0x2B96E, las(1)},
-    {0x2B982, trp(1)},
-    {0x2B9B1, mis(3)},  {0x2B9B9, mis(3)},
-    {0x2B955, mis(12)},
+    {0x2B96E, laser[1]},
+    {0x2B982, torp[1]},
+    {0x2B9B1, mission[3]},  {0x2B9B9, mission[3]},
+    {0x2B955, mission[12]},
     {0x2B947, ktu[5]},  {0x2B948, ktu2[5]},
     {0x2B953, speed[3]}, {0x2B954, speed2[3]},
     {0x2B95E, roll[3]},
     {0x2B960, pitch[2]},
     {0x2B94F, armor[2]}, {0x2B950, armor2[2]},
     {0x2B949, shield[1]}, {0x2B94A, shield2[1]}, {0x2B94B, shield[1]}, {0x2B94C, shield2[1]},
-    {0x2B983, mis(0)},  {0x2B985, mis(0)}, {0x2B987, mis(0)}, {0x2B989, mis(0)},
-    {0x2B9BB, mis(0)},  {0x2B9BC, mis(0)}, {0x2B9BF, mis(0)},
-    {0x2B9C3, mis(0)},  {0x2B9C7, mis(0)},
-    {0x2B9C1, mis(0)},  {0x2B9C9, mis(0)},
+    {0x2B983, mission[0]},  {0x2B985, mission[0]}, {0x2B987, mission[0]}, {0x2B989, mission[0]},
+    {0x2B9BB, mission[0]},  {0x2B9BC, mission[0]}, {0x2B9BF, mission[0]},
+    {0x2B9C3, mission[0]},  {0x2B9C7, mission[0]},
+    {0x2B9C1, mission[0]},  {0x2B9C9, mission[0]},
 };
 constexpr Patch kXWingSecondLauncher[] = {
-    {0x2B985, mis(6)}, {0x2B987, mis(7)}, {0x2B989, mis(2)},
+    {0x2B985, mission[6]}, {0x2B987, mission[7]}, {0x2B989, mission[2]},
     {0x2B9BB, 0xED},   {0x2B9BC, 0xFF},   {0x2B9BF, 0x96},
     {0x2B9C3, 0x13},   {0x2B9C7, 0x96},
 };
@@ -79,36 +75,36 @@ constexpr Step kXWingSteps[] = {
 // ---------------------------------------------------------------- Y-Wing, record 1
 
 constexpr Patch kYWingFactory[] = {
-    {0x2BA4E, las(1)},
-    {0x2BA53, mis(2)},
-    {0x2BA62, trp(1)},
-    {0x2BA91, mis(4)},  {0x2BA99, mis(4)},
-    {0x2BA35, mis(8)},
+    {0x2BA4E, laser[1]},
+    {0x2BA53, mission[2]},
+    {0x2BA62, torp[1]},
+    {0x2BA91, mission[4]},  {0x2BA99, mission[4]},
+    {0x2BA35, mission[8]},
     {0x2BA27, ktu[4]},  {0x2BA28, ktu2[4]},
     {0x2BA33, speed[1]}, {0x2BA34, speed2[1]},
     {0x2BA3E, roll[2]},
     {0x2BA40, pitch[1]},
     {0x2BA2F, armor[3]}, {0x2BA30, armor2[3]},
     {0x2BA29, shield[2]}, {0x2BA2A, shield2[2]}, {0x2BA2B, shield[2]}, {0x2BA2C, shield2[2]},
-    {0x2BA63, mis(0)},  {0x2BA65, mis(0)}, {0x2BA67, mis(0)}, {0x2BA69, mis(0)},
-    {0x2BA9B, mis(0)},  {0x2BA9C, mis(0)}, {0x2BA9D, mis(0)}, {0x2BA9E, mis(0)}, {0x2BA9F, mis(0)},
-    {0x2BAA3, mis(0)},  {0x2BAA5, mis(0)}, {0x2BAA6, mis(0)}, {0x2BAA7, mis(0)},
-    {0x2BAA1, mis(0)},  {0x2BAA9, mis(0)},
-    {0x2BA4F, las(3)},
-    {0x2BA56, mis(1)},  {0x2BA57, mis(3)},
-    {0x2BA5A, mis(2)},  {0x2BA5B, mis(2)},
-    {0x2BA5E, mis(0)},  {0x2BA5F, mis(1)},
+    {0x2BA63, mission[0]},  {0x2BA65, mission[0]}, {0x2BA67, mission[0]}, {0x2BA69, mission[0]},
+    {0x2BA9B, mission[0]},  {0x2BA9C, mission[0]}, {0x2BA9D, mission[0]}, {0x2BA9E, mission[0]}, {0x2BA9F, mission[0]},
+    {0x2BAA3, mission[0]},  {0x2BAA5, mission[0]}, {0x2BAA6, mission[0]}, {0x2BAA7, mission[0]},
+    {0x2BAA1, mission[0]},  {0x2BAA9, mission[0]},
+    {0x2BA4F, laser[3]},
+    {0x2BA56, mission[1]},  {0x2BA57, mission[3]},
+    {0x2BA5A, mission[2]},  {0x2BA5B, mission[2]},
+    {0x2BA5E, mission[0]},  {0x2BA5F, mission[1]},
 };
 constexpr Patch kYWingIonCannon[] = {
-    {0x2BA4E, las(3)}, {0x2BA4F, mis(0)}, {0x2BA56, mis(3)}, {0x2BA57, mis(0)},
-    {0x2BA5A, mis(4)}, {0x2BA5B, mis(0)}, {0x2BA5E, mis(1)}, {0x2BA5F, mis(0)},
+    {0x2BA4E, laser[3]}, {0x2BA4F, mission[0]}, {0x2BA56, mission[3]}, {0x2BA57, mission[0]},
+    {0x2BA5A, mission[4]}, {0x2BA5B, mission[0]}, {0x2BA5E, mission[1]}, {0x2BA5F, mission[0]},
 };
 constexpr Patch kYWingLasers[] = {
-    {0x2BA4E, las(1)}, {0x2BA4F, mis(0)}, {0x2BA53, mis(0)}, {0x2BA56, mis(3)}, {0x2BA57, mis(0)},
-    {0x2BA5A, mis(4)}, {0x2BA5B, mis(0)}, {0x2BA5E, mis(0)}, {0x2BA5F, mis(0)},
+    {0x2BA4E, laser[1]}, {0x2BA4F, mission[0]}, {0x2BA53, mission[0]}, {0x2BA56, mission[3]}, {0x2BA57, mission[0]},
+    {0x2BA5A, mission[4]}, {0x2BA5B, mission[0]}, {0x2BA5E, mission[0]}, {0x2BA5F, mission[0]},
 };
 constexpr Patch kYWingSecondLauncher[] = {
-    {0x2BA65, mis(6)}, {0x2BA67, mis(7)}, {0x2BA69, mis(2)},
+    {0x2BA65, mission[6]}, {0x2BA67, mission[7]}, {0x2BA69, mission[2]},
     {0x2BA9B, 0xF1},   {0x2BA9C, 0xFF},   {0x2BA9D, 0xEA}, {0x2BA9E, 0xFF}, {0x2BA9F, 0xD9},
     {0x2BAA3, 0x0F},   {0x2BAA5, 0xEA},   {0x2BAA6, 0xFF}, {0x2BAA7, 0xD9},
 };
@@ -137,23 +133,23 @@ constexpr Step kYWingSteps[] = {
 // ---------------------------------------------------------------- A-Wing, record 2
 
 constexpr Patch kAWingFactory[] = {
-    {0x2BB2E, las(1)},
-    {0x2BB42, trp(2)},
-    {0x2BB71, mis(0)},  {0x2BB79, mis(0)},
-    {0x2BB15, mis(16)},
+    {0x2BB2E, laser[1]},
+    {0x2BB42, torp[2]},
+    {0x2BB71, mission[0]},  {0x2BB79, mission[0]},
+    {0x2BB15, mission[16]},
     {0x2BB07, ktu[7]},  {0x2BB08, ktu2[7]},
     {0x2BB13, speed[5]}, {0x2BB14, speed2[5]},
     {0x2BB1E, roll[6]},
     {0x2BB20, pitch[4]},
     {0x2BB0F, armor[1]}, {0x2BB10, armor2[1]},
     {0x2BB09, shield[1]}, {0x2BB0A, shield2[1]}, {0x2BB0B, shield[1]}, {0x2BB0C, shield2[1]},
-    {0x2BB43, mis(0)},  {0x2BB45, mis(0)}, {0x2BB47, mis(0)}, {0x2BB49, mis(0)},
-    {0x2BB6B, mis(0)},  {0x2BB6C, mis(0)}, {0x2BB6D, mis(0)}, {0x2BB6E, mis(0)}, {0x2BB6F, mis(0)},
-    {0x2BB73, mis(0)},  {0x2BB75, mis(0)}, {0x2BB76, mis(0)}, {0x2BB77, mis(0)},
-    {0x2BB61, mis(6)},  {0x2BB69, mis(6)},
+    {0x2BB43, mission[0]},  {0x2BB45, mission[0]}, {0x2BB47, mission[0]}, {0x2BB49, mission[0]},
+    {0x2BB6B, mission[0]},  {0x2BB6C, mission[0]}, {0x2BB6D, mission[0]}, {0x2BB6E, mission[0]}, {0x2BB6F, mission[0]},
+    {0x2BB73, mission[0]},  {0x2BB75, mission[0]}, {0x2BB76, mission[0]}, {0x2BB77, mission[0]},
+    {0x2BB61, mission[6]},  {0x2BB69, mission[6]},
 };
 constexpr Patch kAWingSecondLauncher[] = {
-    {0x2BB45, mis(4)}, {0x2BB47, mis(5)}, {0x2BB49, mis(2)},
+    {0x2BB45, mission[4]}, {0x2BB47, mission[5]}, {0x2BB49, mission[2]},
     {0x2BB6B, 0x8D},   {0x2BB6C, 0xFF},   {0x2BB6D, 0xE8}, {0x2BB6E, 0xFF}, {0x2BB6F, 0x41},
     {0x2BB73, 0x73},   {0x2BB75, 0xE8},   {0x2BB76, 0xFF}, {0x2BB77, 0x41},
 };
@@ -180,30 +176,30 @@ constexpr Step kAWingSteps[] = {
 // ---------------------------------------------------------------- TIE Fighter, record 3
 
 constexpr Patch kTieFighterFactory[] = {
-    {0x2BC0E, las(2)},
-    {0x2BC22, mis(0)},
-    {0x2BC51, mis(0)},  {0x2BC59, mis(0)},
-    {0x2BBF5, mis(15)},
+    {0x2BC0E, laser[2]},
+    {0x2BC22, mission[0]},
+    {0x2BC51, mission[0]},  {0x2BC59, mission[0]},
+    {0x2BBF5, mission[15]},
     {0x2BBF3, speed[3]}, {0x2BBF4, speed2[3]},
     {0x2BBFE, roll[4]},
     {0x2BC00, pitch[5]},
     {0x2BBEF, armor[7]}, {0x2BBF0, armor2[7]},
     {0x2BBE9, shield[0]}, {0x2BBEA, shield2[0]}, {0x2BBEB, shield[0]}, {0x2BBEC, shield2[0]},
-    {0x2BC23, mis(0)},  {0x2BC25, mis(0)}, {0x2BC27, mis(0)}, {0x2BC29, mis(0)},
-    {0x2BC24, mis(0)},  {0x2BC26, mis(0)}, {0x2BC28, mis(0)},
-    {0x2BC41, mis(0)},  {0x2BC49, mis(0)},
-    {0x2BC43, mis(0)},  {0x2BC44, mis(0)}, {0x2BC45, mis(0)}, {0x2BC46, mis(0)}, {0x2BC47, mis(0)},
-    {0x2BC3B, mis(0)},  {0x2BC3D, mis(0)}, {0x2BC3E, mis(0)}, {0x2BC3F, mis(0)},
-    {0x2BC53, mis(0)},  {0x2BC54, mis(0)}, {0x2BC55, mis(0)}, {0x2BC56, mis(0)}, {0x2BC57, mis(0)},
-    {0x2BC4B, mis(0)},  {0x2BC4D, mis(0)}, {0x2BC4E, mis(0)}, {0x2BC4F, mis(0)},
+    {0x2BC23, mission[0]},  {0x2BC25, mission[0]}, {0x2BC27, mission[0]}, {0x2BC29, mission[0]},
+    {0x2BC24, mission[0]},  {0x2BC26, mission[0]}, {0x2BC28, mission[0]},
+    {0x2BC41, mission[0]},  {0x2BC49, mission[0]},
+    {0x2BC43, mission[0]},  {0x2BC44, mission[0]}, {0x2BC45, mission[0]}, {0x2BC46, mission[0]}, {0x2BC47, mission[0]},
+    {0x2BC3B, mission[0]},  {0x2BC3D, mission[0]}, {0x2BC3E, mission[0]}, {0x2BC3F, mission[0]},
+    {0x2BC53, mission[0]},  {0x2BC54, mission[0]}, {0x2BC55, mission[0]}, {0x2BC56, mission[0]}, {0x2BC57, mission[0]},
+    {0x2BC4B, mission[0]},  {0x2BC4D, mission[0]}, {0x2BC4E, mission[0]}, {0x2BC4F, mission[0]},
 };
 constexpr Patch kTieFighterFirstLauncher[] = {
-    {0x2BC24, mis(2)}, {0x2BC26, mis(3)}, {0x2BC28, mis(2)},
+    {0x2BC24, mission[2]}, {0x2BC26, mission[3]}, {0x2BC28, mission[2]},
     {0x2BC43, 0xC5},   {0x2BC44, 0xFF},   {0x2BC45, 0xCB}, {0x2BC46, 0xFF}, {0x2BC47, 0x1A},
     {0x2BC3B, 0x3B},   {0x2BC3D, 0xCB},   {0x2BC3E, 0xFF}, {0x2BC3F, 0x1A},
 };
 constexpr Patch kTieFighterSecondLauncher[] = {
-    {0x2BC25, mis(4)}, {0x2BC27, mis(5)}, {0x2BC29, mis(2)},
+    {0x2BC25, mission[4]}, {0x2BC27, mission[5]}, {0x2BC29, mission[2]},
     {0x2BC53, 0xC5},   {0x2BC54, 0xFF},   {0x2BC55, 0xCB}, {0x2BC56, 0xFF}, {0x2BC57, 0x1A},
     {0x2BC4B, 0x3B},   {0x2BC4D, 0xCB},   {0x2BC4E, 0xFF}, {0x2BC4F, 0x1A},
 };
@@ -230,29 +226,29 @@ constexpr Step kTieFighterSteps[] = {
 // ---------------------------------------------------------------- TIE Interceptor, record 4
 
 constexpr Patch kTieInterceptorFactory[] = {
-    {0x2BCEE, las(2)},
-    {0x2BD02, mis(0)},
-    {0x2BD31, mis(0)},  {0x2BD39, mis(0)}, {0x2BD41, mis(0)}, {0x2BD49, mis(0)},
-    {0x2BCD5, mis(16)},
+    {0x2BCEE, laser[2]},
+    {0x2BD02, mission[0]},
+    {0x2BD31, mission[0]},  {0x2BD39, mission[0]}, {0x2BD41, mission[0]}, {0x2BD49, mission[0]},
+    {0x2BCD5, mission[16]},
     {0x2BCD3, speed[4]}, {0x2BCD4, speed2[4]},
     {0x2BCDE, roll[5]},
     {0x2BCE0, pitch[6]},
     {0x2BCCF, armor[8]}, {0x2BCD0, armor2[8]},
     {0x2BCC9, shield[0]}, {0x2BCCA, shield2[0]}, {0x2BCCB, shield[0]}, {0x2BCCC, shield2[0]},
-    {0x2BD03, mis(0)},  {0x2BD05, mis(0)}, {0x2BD07, mis(0)}, {0x2BD09, mis(0)},
-    {0x2BD04, mis(0)},  {0x2BD06, mis(0)}, {0x2BD08, mis(0)},
-    {0x2BD43, mis(0)},  {0x2BD44, mis(0)}, {0x2BD45, mis(0)}, {0x2BD46, mis(0)}, {0x2BD47, mis(0)},
-    {0x2BD3B, mis(0)},  {0x2BD3D, mis(0)}, {0x2BD3E, mis(0)}, {0x2BD3F, mis(0)},
-    {0x2BD33, mis(0)},  {0x2BD34, mis(0)}, {0x2BD35, mis(0)}, {0x2BD36, mis(0)}, {0x2BD37, mis(0)},
-    {0x2BD2B, mis(0)},  {0x2BD2D, mis(0)}, {0x2BD2E, mis(0)}, {0x2BD2F, mis(0)},
+    {0x2BD03, mission[0]},  {0x2BD05, mission[0]}, {0x2BD07, mission[0]}, {0x2BD09, mission[0]},
+    {0x2BD04, mission[0]},  {0x2BD06, mission[0]}, {0x2BD08, mission[0]},
+    {0x2BD43, mission[0]},  {0x2BD44, mission[0]}, {0x2BD45, mission[0]}, {0x2BD46, mission[0]}, {0x2BD47, mission[0]},
+    {0x2BD3B, mission[0]},  {0x2BD3D, mission[0]}, {0x2BD3E, mission[0]}, {0x2BD3F, mission[0]},
+    {0x2BD33, mission[0]},  {0x2BD34, mission[0]}, {0x2BD35, mission[0]}, {0x2BD36, mission[0]}, {0x2BD37, mission[0]},
+    {0x2BD2B, mission[0]},  {0x2BD2D, mission[0]}, {0x2BD2E, mission[0]}, {0x2BD2F, mission[0]},
 };
 constexpr Patch kTieInterceptorFirstLauncher[] = {
-    {0x2BD04, mis(4)}, {0x2BD06, mis(5)}, {0x2BD08, mis(2)},
+    {0x2BD04, mission[4]}, {0x2BD06, mission[5]}, {0x2BD08, mission[2]},
     {0x2BD33, 0xC5},   {0x2BD34, 0xFF},   {0x2BD35, 0xCB}, {0x2BD36, 0xFF}, {0x2BD37, 0x1A},
     {0x2BD2B, 0x3B},   {0x2BD2D, 0xCB},   {0x2BD2E, 0xFF}, {0x2BD2F, 0x1A},
 };
 constexpr Patch kTieInterceptorSecondLauncher[] = {
-    {0x2BD05, mis(6)}, {0x2BD07, mis(7)}, {0x2BD09, mis(2)},
+    {0x2BD05, mission[6]}, {0x2BD07, mission[7]}, {0x2BD09, mission[2]},
     {0x2BD43, 0xC5},   {0x2BD44, 0xFF},   {0x2BD45, 0xCB}, {0x2BD46, 0xFF}, {0x2BD47, 0x1A},
     {0x2BD3B, 0x3B},   {0x2BD3D, 0xCB},   {0x2BD3E, 0xFF}, {0x2BD3F, 0x1A},
 };
@@ -281,18 +277,18 @@ constexpr Step kTieInterceptorSteps[] = {
 // Its factory list restores only the launchers' types and loads, and clears the byte
 // after the acceleration, which nothing else writes.
 constexpr Patch kTieBomberFactory[] = {
-    {0x2BDCE, las(2)},
-    {0x2BDE2, trp(2)},
-    {0x2BE01, mis(4)},  {0x2BE09, mis(4)},
-    {0x2BDB5, mis(10)},
-    {0x2BDE3, trp(1)},
-    {0x2BE11, mis(2)},  {0x2BE19, mis(2)},
+    {0x2BDCE, laser[2]},
+    {0x2BDE2, torp[2]},
+    {0x2BE01, mission[4]},  {0x2BE09, mission[4]},
+    {0x2BDB5, mission[10]},
+    {0x2BDE3, torp[1]},
+    {0x2BE11, mission[2]},  {0x2BE19, mission[2]},
     {0x2BDB3, speed[2]}, {0x2BDB4, speed2[2]},
     {0x2BDBE, roll[5]},
     {0x2BDC0, pitch[3]},
     {0x2BDAF, armor[9]}, {0x2BDB0, armor2[9]},
     {0x2BDA9, shield[0]}, {0x2BDAA, shield2[0]}, {0x2BDAB, shield[0]}, {0x2BDAC, shield2[0]},
-    {0x2BDB6, mis(0)},
+    {0x2BDB6, mission[0]},
 };
 constexpr Step kTieBomberSteps[] = {
     ask(S::kWeapons, S::kFlight),
@@ -315,26 +311,26 @@ constexpr Step kTieBomberSteps[] = {
 // ---------------------------------------------------------------- Advanced TIE, record 16
 
 constexpr Patch kAdvancedTieFactory[] = {
-    {0x2C76E, las(2)},
+    {0x2C76E, laser[2]},
     {0x2C753, speed[6]}, {0x2C754, speed2[6]},
     {0x2C760, pitch[7]},
     {0x2C74F, armor[1]}, {0x2C750, armor2[1]},
     {0x2C749, shield[1]}, {0x2C74A, shield2[1]},
     {0x2C74B, shield[1]}, {0x2C74C, shield2[1]},
-    {0x2C782, mis(0)},  {0x2C783, mis(0)},
-    {0x2C784, mis(0)},  {0x2C785, mis(0)}, {0x2C786, mis(0)}, {0x2C787, mis(0)}, {0x2C788, mis(0)}, {0x2C789, mis(0)},
-    {0x2C79B, mis(0)},  {0x2C79C, mis(0)}, {0x2C79D, mis(0)}, {0x2C79E, mis(0)}, {0x2C79F, mis(0)}, {0x2C7A1, mis(0)},
-    {0x2C7A3, mis(0)},  {0x2C7A5, mis(0)}, {0x2C7A6, mis(0)}, {0x2C7A7, mis(0)}, {0x2C7A9, mis(0)},
-    {0x2C7AB, mis(0)},  {0x2C7AC, mis(0)}, {0x2C7AD, mis(0)}, {0x2C7AE, mis(0)}, {0x2C7AF, mis(0)}, {0x2C7B1, mis(0)},
-    {0x2C7B3, mis(0)},  {0x2C7B5, mis(0)}, {0x2C7B6, mis(0)}, {0x2C7B7, mis(0)}, {0x2C7B9, mis(0)},
+    {0x2C782, mission[0]},  {0x2C783, mission[0]},
+    {0x2C784, mission[0]},  {0x2C785, mission[0]}, {0x2C786, mission[0]}, {0x2C787, mission[0]}, {0x2C788, mission[0]}, {0x2C789, mission[0]},
+    {0x2C79B, mission[0]},  {0x2C79C, mission[0]}, {0x2C79D, mission[0]}, {0x2C79E, mission[0]}, {0x2C79F, mission[0]}, {0x2C7A1, mission[0]},
+    {0x2C7A3, mission[0]},  {0x2C7A5, mission[0]}, {0x2C7A6, mission[0]}, {0x2C7A7, mission[0]}, {0x2C7A9, mission[0]},
+    {0x2C7AB, mission[0]},  {0x2C7AC, mission[0]}, {0x2C7AD, mission[0]}, {0x2C7AE, mission[0]}, {0x2C7AF, mission[0]}, {0x2C7B1, mission[0]},
+    {0x2C7B3, mission[0]},  {0x2C7B5, mission[0]}, {0x2C7B6, mission[0]}, {0x2C7B7, mission[0]}, {0x2C7B9, mission[0]},
 };
 constexpr Patch kAdvancedTieFirstLauncher[] = {
-    {0x2C784, mis(2)}, {0x2C786, mis(3)}, {0x2C788, mis(2)},
+    {0x2C784, mission[2]}, {0x2C786, mission[3]}, {0x2C788, mission[2]},
     {0x2C79B, 0xC5},   {0x2C79C, 0xFF},   {0x2C79D, 0xCB}, {0x2C79E, 0xFF}, {0x2C79F, 0x1A},
     {0x2C7A3, 0x3B},   {0x2C7A5, 0xCB},   {0x2C7A6, 0xFF}, {0x2C7A7, 0x1A},
 };
 constexpr Patch kAdvancedTieSecondLauncher[] = {
-    {0x2C785, mis(4)}, {0x2C787, mis(5)}, {0x2C789, mis(2)},
+    {0x2C785, mission[4]}, {0x2C787, mission[5]}, {0x2C789, mission[2]},
     {0x2C7AB, 0xC5},   {0x2C7AC, 0xFF},   {0x2C7AD, 0xCB}, {0x2C7AE, 0xFF}, {0x2C7AF, 0x1A},
     {0x2C7B3, 0x3B},   {0x2C7B5, 0xCB},   {0x2C7B6, 0xFF}, {0x2C7B7, 0x1A},
 };
@@ -359,29 +355,29 @@ constexpr Step kAdvancedTieSteps[] = {
 // ---------------------------------------------------------------- Assault Gunboat, record 6
 
 constexpr Patch kGunboatFactory[] = {
-    {0x2BEAE, las(2)},
-    {0x2BEC2, trp(2)},
-    {0x2BEF1, mis(8)},  {0x2BEF9, mis(8)},
-    {0x2BE95, mis(12)},
+    {0x2BEAE, laser[2]},
+    {0x2BEC2, torp[2]},
+    {0x2BEF1, mission[8]},  {0x2BEF9, mission[8]},
+    {0x2BE95, mission[12]},
     {0x2BE93, speed[2]}, {0x2BE94, speed2[2]},
     {0x2BE8F, armor[9]}, {0x2BE90, armor2[9]},
     {0x2BE89, shield[3]}, {0x2BE8A, shield2[3]},
     {0x2BE8B, shield[3]}, {0x2BE8C, shield2[3]},
-    {0x2BEC3, mis(0)},  {0x2BEC5, mis(0)}, {0x2BEC7, mis(0)}, {0x2BEC9, mis(0)},
-    {0x2BEFB, mis(0)},  {0x2BEFC, mis(0)}, {0x2BEFD, mis(0)}, {0x2BEFE, mis(0)}, {0x2BEFF, mis(0)},
-    {0x2BF03, mis(0)},  {0x2BF05, mis(0)}, {0x2BF06, mis(0)}, {0x2BF07, mis(0)},
-    {0x2BF01, mis(0)},  {0x2BF09, mis(0)},
-    {0x2BEAF, las(3)},
-    {0x2BEB6, mis(1)},  {0x2BEB7, mis(3)},
-    {0x2BEBA, mis(2)},  {0x2BEBB, mis(2)},
-    {0x2BEBE, mis(0)},  {0x2BEBF, mis(1)},
+    {0x2BEC3, mission[0]},  {0x2BEC5, mission[0]}, {0x2BEC7, mission[0]}, {0x2BEC9, mission[0]},
+    {0x2BEFB, mission[0]},  {0x2BEFC, mission[0]}, {0x2BEFD, mission[0]}, {0x2BEFE, mission[0]}, {0x2BEFF, mission[0]},
+    {0x2BF03, mission[0]},  {0x2BF05, mission[0]}, {0x2BF06, mission[0]}, {0x2BF07, mission[0]},
+    {0x2BF01, mission[0]},  {0x2BF09, mission[0]},
+    {0x2BEAF, laser[3]},
+    {0x2BEB6, mission[1]},  {0x2BEB7, mission[3]},
+    {0x2BEBA, mission[2]},  {0x2BEBB, mission[2]},
+    {0x2BEBE, mission[0]},  {0x2BEBF, mission[1]},
 };
 constexpr Patch kGunboatIonCannon[] = {
-    {0x2BEAE, las(3)}, {0x2BEAF, mis(0)}, {0x2BEB6, mis(3)}, {0x2BEB7, mis(0)},
-    {0x2BEBA, mis(4)}, {0x2BEBB, mis(0)}, {0x2BEBE, mis(1)}, {0x2BEBF, mis(0)},
+    {0x2BEAE, laser[3]}, {0x2BEAF, mission[0]}, {0x2BEB6, mission[3]}, {0x2BEB7, mission[0]},
+    {0x2BEBA, mission[4]}, {0x2BEBB, mission[0]}, {0x2BEBE, mission[1]}, {0x2BEBF, mission[0]},
 };
 constexpr Patch kGunboatSecondLauncher[] = {
-    {0x2BEC5, mis(6)}, {0x2BEC7, mis(7)}, {0x2BEC9, mis(2)},
+    {0x2BEC5, mission[6]}, {0x2BEC7, mission[7]}, {0x2BEC9, mission[2]},
     {0x2BEFB, 0xBC},   {0x2BEFC, 0xFF},   {0x2BEFD, 0xF4}, {0x2BEFE, 0xFF}, {0x2BEFF, 0x7D},
     {0x2BF03, 0x44},   {0x2BF05, 0xF4},   {0x2BF06, 0xFF}, {0x2BF07, 0x7D},
 };

@@ -113,10 +113,6 @@ template <std::size_t N>
 u8 at(const std::array<u8, N>& table, int i) {
   return table[static_cast<std::size_t>(i)];
 }
-template <std::size_t N>
-u8 at(const std::array<std::int8_t, N>& table, int i) {
-  return static_cast<u8>(table[static_cast<std::size_t>(i)]);
-}
 
 }  // namespace
 

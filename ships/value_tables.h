@@ -12,9 +12,9 @@ namespace kestrane::ships {
 using u8 = std::uint8_t;
 
 /// Weapon code of a craft's guns: 1 orange, 2 green, 3 the ion cannon.
-inline constexpr std::array<std::int8_t, 4> laser = {0x12, 0x12, 0x14, 0x16};
+inline constexpr std::array<u8, 4> laser = {0x12, 0x12, 0x14, 0x16};
 /// Missile launcher type: 1 proton torpedo, 2 concussion missile.
-inline constexpr std::array<std::int8_t, 3> torp = {0x18, 0x18, 0x19};
+inline constexpr std::array<u8, 3> torp = {0x18, 0x18, 0x19};
 
 /// The numbers 0 to 24: missile loads, rates, small constants and mission numbers.
 inline constexpr std::array<u8, 25> mission = [] {
