@@ -77,7 +77,7 @@ DialogueEnd craft_dialogue(Console& con, files::GameFile& fp, const Craft& craft
   while (i < craft.steps.size()) {
     const Step& step = craft.steps[i];
     const Standard& s = standard(step.id);
-    if (s.number) {
+    if (s.number()) {
       int answer = getchoice(
           con, [&] { write_prompt(con, s, step); }, s.lower, s.upper, ChoiceForm::kDialogue);
       if (!out.put(step.at[0], step_byte(s, answer, false))) return DialogueEnd::kFinished;

@@ -46,7 +46,7 @@ class CraftReader {
   void describe() {
     report_.section(craft_.name);
     for (const Step& step : craft_.steps)
-      if (standard(step.id).number) number_step(step);
+      if (standard(step.id).number()) number_step(step);
     cannons();
   }
 

@@ -93,7 +93,7 @@ TEST(ShipReportTest, EveryAnswerOfEveryCraftReadsBackAsTheAnswerThatWroteIt) {
       std::vector<std::pair<std::string, int>> answered;
       for (const Step& step : craft.steps) {
         const Standard& s = standard(step.id);
-        if (!s.number) {
+        if (!s.number()) {
           // Yes to every group and launcher; no to the conversions, so the laser colour stands.
           bool conversion = step.id == StepId::kIonConversion || step.id == StepId::kLaserConversion;
           keys += conversion ? "n\n" : "y\n";

@@ -65,39 +65,44 @@ constexpr Piece kRearShieldText[] = {
     {.text = "\n     >>>"},
 };
 
-// What the answers of the number prompts stand for, as their option texts say.
-constexpr const char* kLaserMeanings[] = {"", "Orange", "Green"};
-constexpr const char* kLauncherMeanings[] = {"", "Proton Torpedo", "Concussion Missile"};
-constexpr const char* kEngineMeanings[] = {"", "100", "150", "200", "250", "300", "350", "400", "450", "500"};
-constexpr const char* kSpeedMeanings[] = {"70 MGLT",  "80 MGLT",  "90 MGLT", "100 MGLT",
-                                          "110 MGLT", "120 MGLT", "144 MGLT"};
-constexpr const char* kArmourMeanings[] = {"0 RU", "15 RU", "20 RU", "40 RU", "50 RU", "75 RU", "100 RU"};
-constexpr const char* kShieldMeanings[] = {"NONE", "50 SBD", "75 SBD", "100 SBD", "150 SBD", "200 SBD", "300 SBD"};
-
+// The rows keep their layout: how the step is asked, then what its answer writes.
 // clang-format off
 constexpr Standard kStandard[] = {
-    {StepId::kWeapons, false, true, PcColor::kYellow, kWeaponsText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kLaserColour, true, false, std::nullopt, kLaserColourText, 1, 2, Table::kLaser, false, nullptr, "laser colour", kLaserMeanings, ""},
-    {StepId::kIonConversion, false, false, std::nullopt, kIonConversionText, 0, 0, Table::kNone, false,
-     "\n\r All cannon coverted to Ion cannon!", nullptr, {}, ""},
-    {StepId::kLaserConversion, false, false, std::nullopt, kLaserConversionText, 0, 0, Table::kNone, false,
-     "\n\r All cannon coverted to lasers!", nullptr, {}, ""},
-    {StepId::kFirstLauncher, false, false, std::nullopt, kFirstLauncherText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kFirstLauncherType, true, false, std::nullopt, kLauncherTypeText, 1, 2, Table::kTorp, false, nullptr, "first launcher type", kLauncherMeanings, ""},
-    {StepId::kFirstLauncherLoad, true, false, std::nullopt, kLauncherLoadText, 0, 9, Table::kMission, false, nullptr, "first launcher load", {}, ""},
-    {StepId::kSecondLauncher, false, false, std::nullopt, kSecondLauncherText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kSecondLauncherType, true, false, std::nullopt, kLauncherTypeText, 1, 2, Table::kTorp, false, nullptr, "second launcher type", kLauncherMeanings, ""},
-    {StepId::kSecondLauncherLoad, true, false, std::nullopt, kLauncherLoadText, 0, 9, Table::kMission, false, nullptr, "second launcher load", {}, ""},
-    {StepId::kFlight, false, true, std::nullopt, kFlightText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kAcceleration, true, false, std::nullopt, kAccelerationText, 1, 16, Table::kMission, false, nullptr, "acceleration", {}, ""},
-    {StepId::kEngineOutput, true, false, std::nullopt, kEngineOutputText, 1, 9, Table::kKtu, true, nullptr, "engine output", kEngineMeanings, " KTU"},
-    {StepId::kTopSpeed, true, false, std::nullopt, kTopSpeedText, 0, 6, Table::kSpeed, true, nullptr, "top speed", kSpeedMeanings, ""},
-    {StepId::kRollRate, true, false, std::nullopt, kRollRateText, 1, 6, Table::kRoll, false, nullptr, "roll rate", {}, ""},
-    {StepId::kPitchRate, true, false, std::nullopt, kPitchRateText, 1, 7, Table::kPitch, false, nullptr, "pitch rate", {}, ""},
-    {StepId::kDefence, false, true, std::nullopt, kDefenceText, 0, 0, Table::kNone, false, nullptr, nullptr, {}, ""},
-    {StepId::kHullArmour, true, false, std::nullopt, kHullArmourText, 0, 6, Table::kArmor, true, nullptr, "hull armour", kArmourMeanings, ""},
-    {StepId::kFrontShield, true, false, std::nullopt, kFrontShieldText, 0, 6, Table::kShield, true, nullptr, "front shield", kShieldMeanings, ""},
-    {StepId::kRearShield, true, false, std::nullopt, kRearShieldText, 0, 6, Table::kShield, true, nullptr, "rear shield", kShieldMeanings, ""},
+    {.id = StepId::kWeapons, .clears = true, .color = PcColor::kYellow, .prompt = kWeaponsText},
+    {.id = StepId::kLaserColour, .prompt = kLaserColourText,
+     .lower = 1, .upper = 2, .table = Table::kLaser, .name = "laser colour"},
+    {.id = StepId::kIonConversion, .prompt = kIonConversionText,
+     .after_yes = "\n\r All cannon coverted to Ion cannon!"},
+    {.id = StepId::kLaserConversion, .prompt = kLaserConversionText,
+     .after_yes = "\n\r All cannon coverted to lasers!"},
+    {.id = StepId::kFirstLauncher, .prompt = kFirstLauncherText},
+    {.id = StepId::kFirstLauncherType, .prompt = kLauncherTypeText,
+     .lower = 1, .upper = 2, .table = Table::kTorp, .name = "first launcher type"},
+    {.id = StepId::kFirstLauncherLoad, .prompt = kLauncherLoadText,
+     .lower = 0, .upper = 9, .table = Table::kMission, .name = "first launcher load"},
+    {.id = StepId::kSecondLauncher, .prompt = kSecondLauncherText},
+    {.id = StepId::kSecondLauncherType, .prompt = kLauncherTypeText,
+     .lower = 1, .upper = 2, .table = Table::kTorp, .name = "second launcher type"},
+    {.id = StepId::kSecondLauncherLoad, .prompt = kLauncherLoadText,
+     .lower = 0, .upper = 9, .table = Table::kMission, .name = "second launcher load"},
+    {.id = StepId::kFlight, .clears = true, .prompt = kFlightText},
+    {.id = StepId::kAcceleration, .prompt = kAccelerationText,
+     .lower = 1, .upper = 16, .table = Table::kMission, .name = "acceleration"},
+    {.id = StepId::kEngineOutput, .prompt = kEngineOutputText,
+     .lower = 1, .upper = 9, .table = Table::kKtu, .name = "engine output", .unit = " KTU"},
+    {.id = StepId::kTopSpeed, .prompt = kTopSpeedText,
+     .lower = 0, .upper = 6, .table = Table::kSpeed, .name = "top speed"},
+    {.id = StepId::kRollRate, .prompt = kRollRateText,
+     .lower = 1, .upper = 6, .table = Table::kRoll, .name = "roll rate"},
+    {.id = StepId::kPitchRate, .prompt = kPitchRateText,
+     .lower = 1, .upper = 7, .table = Table::kPitch, .name = "pitch rate"},
+    {.id = StepId::kDefence, .clears = true, .prompt = kDefenceText},
+    {.id = StepId::kHullArmour, .prompt = kHullArmourText,
+     .lower = 0, .upper = 6, .table = Table::kArmor, .name = "hull armour"},
+    {.id = StepId::kFrontShield, .prompt = kFrontShieldText,
+     .lower = 0, .upper = 6, .table = Table::kShield, .name = "front shield"},
+    {.id = StepId::kRearShield, .prompt = kRearShieldText,
+     .lower = 0, .upper = 6, .table = Table::kShield, .name = "rear shield"},
 };
 // clang-format on
 
@@ -135,9 +140,17 @@ u8 entry(Table table, int i, bool high) {
 }
 
 std::string meaning(const Standard& s, int answer) {
-  if (answer < 0 || static_cast<std::size_t>(answer) >= s.meanings.size()) return {};
-  std::string m = s.meanings[static_cast<std::size_t>(answer)];
-  return m.empty() ? m : m + s.unit;
+  // An option reads " 6=144 MGLT" and ends at a comma, a bracket, two spaces or the line's end.
+  const std::string text = prompt_text(s.prompt);
+  const std::string option = " " + std::to_string(answer) + "=";
+  const std::size_t from = text.find(option);
+  if (from == std::string::npos) return {};
+  std::size_t begin = from + option.size(), end = begin;
+  while (end < text.size() && text[end] != ',' && text[end] != '(' && text[end] != '\n' &&
+         text.compare(end, 2, "  ") != 0)
+    ++end;
+  while (end > begin && text[end - 1] == ' ') --end;
+  return text.substr(begin, end - begin) + s.unit;
 }
 
 std::string prompt_text(std::span<const Piece> prompt) {

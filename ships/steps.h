@@ -27,31 +27,30 @@ enum class Table { kNone, kLaser, kTorp, kMission, kKtu, kSpeed, kRoll, kPitch, 
 /// How every craft asks a step unless it words a line its own way.
 struct Standard {
   StepId id;
-  bool number;                   ///< a bounded number prompt, else a yes/no question
-  bool clears;                   ///< the screen is cleared before the question
-  std::optional<PcColor> color;  ///< and this colour set, if any
-  std::span<const Piece> prompt;
-  int lower, upper;
-  Table table;  ///< the entry written for the answer
-  bool pair;    ///< the table's high-byte twin goes to the step's second offset
-  const char* after_yes;
-  const char* name;                       ///< the step as the report names it
-  std::span<const char* const> meanings;  ///< by answer, what the option texts say it is; empty where they say nothing
-  const char* unit;                       ///< added to a meaning that the option texts give bare
+  bool clears = false;             ///< the screen is cleared before the question
+  std::optional<PcColor> color{};  ///< and this colour set, if any
+  std::span<const Piece> prompt{};
+  int lower = 0, upper = 0;         ///< the answers a number step takes
+  Table table = Table::kNone;       ///< the entry written for the answer; none for a yes/no question
+  const char* after_yes = nullptr;  ///< written after the bytes of a yes
+  const char* name = nullptr;       ///< the step as the report names it
+  const char* unit = "";            ///< added to a meaning that the option texts give bare
+
+  /// A bounded number prompt, else a yes/no question.
+  bool number() const { return table != Table::kNone; }
 };
 
 /// The standard row of step `id` (not the completion).
 const Standard& standard(StepId id);
 
-/// The entry at `i` of `table`, or of its high-byte twin.
+/// The entry at `i` of `table`, or of its high-byte twin where it has one.
 std::uint8_t entry(Table table, int i, bool high);
 
-/// The byte a number step writes for `answer` at its first offset, or at its second.
-inline std::uint8_t step_byte(const Standard& s, int answer, bool second) {
-  return entry(s.table, answer, second && s.pair);
-}
+/// The byte a number step writes for `answer` at its first offset, or at its second: the
+/// high byte of a pair, or the same load for the second mount record.
+inline std::uint8_t step_byte(const Standard& s, int answer, bool second) { return entry(s.table, answer, second); }
 
-/// What the option texts say `answer` of number step `s` means ("144 MGLT", "Green"),
+/// What the option texts of number step `s` say `answer` means ("144 MGLT", "Green"),
 /// or "" where they say nothing.
 std::string meaning(const Standard& s, int answer);
 
