@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <sstream>
 
-#include "spectrum/palette_tables.h"
 #include "spectrum/spectrum.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
@@ -78,19 +76,28 @@ TEST(PaletteReportTest, EveryColourAndEnvironmentChosenReadsBackByItsName) {
   }
 }
 
-// The colour each menu heading calls normal is the one the report leaves unmarked.
-TEST(PaletteReportTest, TheNormalColoursAreTheOnesTheMenuHeadingsName) {
-  for (int range = 0; range < 3; ++range) {
+// The colour each menu heading calls normal, in the heading's own words, is the one the
+// report leaves unmarked when it is chosen.
+TEST(PaletteReportTest, TheColourEachHeadingCallsNormalReadsBackUnmarked) {
+  const struct {
+    int range;
+    const char* heading;
+    int colour;
+    const char* shown;
+  } cases[] = {
+      {1, " AVAILABLE COLORS FOR THE EMPIRE LASERS (normal is green):\n", 1, "  Empire lasers: Green"},
+      {2, " AVAILABLE COLORS FOR THE REBEL LASERS / CONCUSSION MISSILES\n (normal is orange):\n", 2,
+       "  Rebel lasers and concussion missiles: Orange"},
+      {3, " AVAILABLE COLORS FOR THE ION CANNON / PROTON TORPEDOES\n (normal is blue):\n", 3,
+       "  ion cannon and proton torpedoes: Blue"},
+  };
+  for (const auto& c : cases) {
     GameDir dir;
     write_file("VGA.PAC", random_bytes(768, 9));
-    testing::TestConsole t("\n" + std::to_string(range + 1) + "\n");
-    try {
-      spectrum(t.con());
-    } catch (const InputEnded&) {
-    }
-    std::string normal = colour_names[static_cast<std::size_t>(weapon_ranges[static_cast<std::size_t>(range)].normal)];
-    for (char& c : normal) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_NE(t.transcript().find("(normal is " + normal + ")"), std::string::npos) << normal;
+    testing::TestConsole t("\n" + std::to_string(c.range) + "\n" + std::to_string(c.colour) + "\n");
+    spectrum(t.con());
+    EXPECT_NE(t.transcript().find(c.heading), std::string::npos) << c.heading;
+    EXPECT_EQ(report_lines()[static_cast<std::size_t>(c.range)], c.shown);
   }
 }
 

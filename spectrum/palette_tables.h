@@ -48,15 +48,28 @@ inline constexpr std::array<const std::array<u8, 9>*, 18> colors = {
 struct WeaponRange {
   std::uint64_t offset;
   int bytes;
-  const char* name;  ///< the weapons it colours
-  Colour normal;     ///< the colour its menu calls normal
+  const char* name;     ///< the weapons it colours
+  Colour normal;        ///< the colour its menu calls normal
+  const char* heading;  ///< its colour menu's heading, up to the words on the normal colour
 };
 
 /// The three weapon groups, by tool menu number minus one.
 inline constexpr std::array<WeaponRange, 3> weapon_ranges = {{
-    {0x180, 15, "Empire lasers", kGreen},
-    {0x18F, 15, "Rebel lasers and concussion missiles", kOrange},
-    {0x19E, 18, "ion cannon and proton torpedoes", kBlue},
+    {.offset = 0x180,
+     .bytes = 15,
+     .name = "Empire lasers",
+     .normal = kGreen,
+     .heading = "\n\r AVAILABLE COLORS FOR THE EMPIRE LASERS "},
+    {.offset = 0x18F,
+     .bytes = 15,
+     .name = "Rebel lasers and concussion missiles",
+     .normal = kOrange,
+     .heading = "\n\r AVAILABLE COLORS FOR THE REBEL LASERS / CONCUSSION MISSILES\n\r "},
+    {.offset = 0x19E,
+     .bytes = 18,
+     .name = "ion cannon and proton torpedoes",
+     .normal = kBlue,
+     .heading = "\n\r AVAILABLE COLORS FOR THE ION CANNON / PROTON TORPEDOES\n\r "},
 }};
 
 /// The space backdrop's colour, and the eight colours after it.
@@ -76,12 +89,12 @@ struct Environment {
 
 /// The six environments, by environment menu number minus one.
 inline constexpr std::array<Environment, 6> environments = {{
-    {{33, 25, 53}, true, "Blue Nebula"},
-    {{18, 5, 5}, true, "Red Gas Cloud"},
-    {{9, 9, 9}, true, "Gray Dust Cloud"},
-    {{0, 0, 0}, false, "Black Hole"},
-    {{63, 63, 63}, false, "Antimatter Zone"},
-    {{0, 0, 0}, true, "Normal Space"},
+    {.colour = {33, 25, 53}, .normspace = true, .name = "Blue Nebula"},
+    {.colour = {18, 5, 5}, .normspace = true, .name = "Red Gas Cloud"},
+    {.colour = {9, 9, 9}, .normspace = true, .name = "Gray Dust Cloud"},
+    {.colour = {0, 0, 0}, .normspace = false, .name = "Black Hole"},
+    {.colour = {63, 63, 63}, .normspace = false, .name = "Antimatter Zone"},
+    {.colour = {0, 0, 0}, .normspace = true, .name = "Normal Space"},
 }};
 inline constexpr int kNormalSpace = 5;
 

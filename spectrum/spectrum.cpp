@@ -1,6 +1,6 @@
 #include "spectrum/spectrum.h"
 
-#include <array>
+#include <cctype>
 #include <string>
 
 #include "console/routines.h"
@@ -14,12 +14,6 @@ namespace {
 
 constexpr const char* kPaletteName = "VGA.PAC";
 constexpr const char* kPristineName = "VGA.ORI";
-
-constexpr std::array<const char*, 3> kColourHeadings = {
-    "\n\r AVAILABLE COLORS FOR THE EMPIRE LASERS (normal is green):\n",
-    "\n\r AVAILABLE COLORS FOR THE REBEL LASERS / CONCUSSION MISSILES\n\r (normal is orange):\n",
-    "\n\r AVAILABLE COLORS FOR THE ION CANNON / PROTON TORPEDOES\n\r (normal is blue):\n",
-};
 
 enum ToolChoice { kEmpire = 1, kRebel, kIonCannon, kEnvironment, kRestore, kExit };
 
@@ -48,15 +42,21 @@ void show_tool_menu(Console& con) {
   con.cputs("\n\r (6)  Exit the Visible Spectrum Management Facility.\n\n   >>>");
 }
 
+constexpr int kColours = static_cast<int>(colour_names.size());
+constexpr int kEnvironments = static_cast<int>(environments.size());
+
 void show_colour_menu(Console& con, int range) {
+  const WeaponRange& r = weapon_ranges.at(static_cast<std::size_t>(range));
+  std::string normal = colour_names[r.normal];
+  for (char& c : normal) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   con.clrscr();
   con.textcolor(PcColor::kRed);
-  con.cputs(kColourHeadings.at(static_cast<std::size_t>(range)));
+  con.cprintf("%s(normal is %s):\n", r.heading, normal.c_str());
   con.textcolor(PcColor::kLightRed);
   int n = 0;
   for (const char* name : colour_names) con.cprintf("\n\r (%d) %s.", ++n, name);
   con.textcolor(PcColor::kLightMagenta);
-  con.cputs("\n\n\r What color would you like? (1-9)   \n>>>");
+  con.cprintf("\n\n\r What color would you like? (1-%d)   \n>>>", kColours);
 }
 
 void show_environment_menu(Console& con) {
@@ -67,7 +67,7 @@ void show_environment_menu(Console& con) {
   int n = 0;
   for (const Environment& e : environments) con.cprintf("\n\r (%d) %s.", ++n, e.name);
   con.textcolor(PcColor::kLightMagenta);
-  con.cputs("\n\n\r What environment would you like to fight in? (1-6)   \n>>>");
+  con.cprintf("\n\n\r What environment would you like to fight in? (1-%d)   \n>>>", kEnvironments);
 }
 
 // A trouble with the files, said below whatever is on the screen, kept until Enter.
@@ -131,20 +131,20 @@ void spectrum(Console& con) {
   show_welcome(con);
   paused(con);
   int vis = getchoice(
-      con, [&] { show_tool_menu(con); }, 1, 6, ChoiceForm::kMenu);
+      con, [&] { show_tool_menu(con); }, kEmpire, kExit, ChoiceForm::kMenu);
   switch (vis) {
     case kEmpire:
     case kRebel:
     case kIonCannon: {
       int range = vis - kEmpire;
       int manydet = getchoice(
-          con, [&] { show_colour_menu(con, range); }, 1, 9, ChoiceForm::kMenu);
+          con, [&] { show_colour_menu(con, range); }, 1, kColours, ChoiceForm::kMenu);
       change(con, file, weapon_patch(range, manydet - 1));
       break;
     }
     case kEnvironment: {
       int pickone = getchoice(
-          con, [&] { show_environment_menu(con); }, 1, 6, ChoiceForm::kMenu);
+          con, [&] { show_environment_menu(con); }, 1, kEnvironments, ChoiceForm::kMenu);
       change(con, file, environment_patch(pickone - 1));
       break;
     }
