@@ -66,6 +66,15 @@ void intro(Console& con) {
   paused(con);
 }
 
+// The ship menu: an entry for each craft, then restore all, then leave.
+int restore_all_entry() { return static_cast<int>(crafts().size()) + 1; }
+int leave_entry() { return restore_all_entry() + 1; }
+
+// An entry's number in brackets takes four columns, so that "(10)" lines up with "(9) ".
+void menu_entry(Console& con, int n, const char* text) {
+  con.cprintf("\n\r %-4s %s.", ("(" + std::to_string(n) + ")").c_str(), text);
+}
+
 void ship_menu(Console& con) {
   con.clrscr();
   con.textcolor(PcColor::kLightRed);
@@ -73,9 +82,10 @@ void ship_menu(Console& con) {
   con.textcolor(PcColor::kLightBlue);
   con.cputs("\n\n\n\r Please choose a number:");
   int n = 0;
-  for (const Craft& craft : crafts()) con.cprintf("\n\r (%d)  %s.", ++n, craft.name);
-  con.cputs("\n\r (9)  Return ALL ships to standard specifications.");
-  con.cputs("\n\r (10) Exit the Cygnus Secret Flight Test Facility.\n\n   >>>");
+  for (const Craft& craft : crafts()) menu_entry(con, ++n, craft.name);
+  menu_entry(con, restore_all_entry(), "Return ALL ships to standard specifications");
+  menu_entry(con, leave_entry(), "Exit the Cygnus Secret Flight Test Facility");
+  con.cputs("\n\n   >>>");
 }
 
 // Entry 9. The overlay is closed first, so that no earlier write can land after the
@@ -116,12 +126,12 @@ void workshop(Console& con) {
   intro(con);
   for (;;) {
     int pickone = getchoice(
-        con, [&] { ship_menu(con); }, 1, 10, ChoiceForm::kMenu);
-    if (pickone <= 8) {
+        con, [&] { ship_menu(con); }, 1, leave_entry(), ChoiceForm::kMenu);
+    if (pickone < restore_all_entry()) {
       if (craft_dialogue(con, fp, crafts()[static_cast<std::size_t>(pickone - 1)]) == DialogueEnd::kRestored) continue;
       return;
     }
-    if (pickone == 9) {
+    if (pickone == restore_all_entry()) {
       restore_all(con, fp);
       return;
     }
