@@ -1,6 +1,8 @@
 #include "pilots/offices.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "console/routines.h"
 
@@ -30,12 +32,6 @@ constexpr std::array<const char*, 11> kAwardLines = {
 };
 constexpr std::array<const char*, 2> kAwardLast = {"\n\r (12) Receive ALL awards.",
                                                    "\n\r (13) Exit the Military Awards Office.\n     >>> "};
-// The grades by their name alone, without the line's "The" or "to the K.C.".
-constexpr std::array<const char*, 11> kAwardNames = {
-    "The Corellian Cross", "The Mantooine Medallion", "The Star of Alderaan", "The Shield of Yavin",
-    "The Talons of Hoth",  "Kalidor Crescent",        "Bronze Cluster",       "Silver Talons",
-    "Silver Scimitar",     "Golden Wings",            "Diamond Eyes",
-};
 constexpr std::array<Entries, 13> kAwardEntries = {
     kAwards.subspan(1, 1), kAwards.subspan(2, 1), kAwards.subspan(3, 1), kAwards.subspan(4, 1),
     kAwards.subspan(5, 1), kGrades.subspan(0, 1), kGrades.subspan(1, 1), kGrades.subspan(2, 1),
@@ -60,12 +56,6 @@ constexpr std::array<const char*, 6> kPatchLines = {
 };
 constexpr std::array<const char*, 2> kPatchLast = {
     "\n\n\r(19) Award all the Battle Patches.", "\n\r(20) Exit the Historic Mission Battle Patch Office.\n    >>>"};
-constexpr std::array<const char*, 18> kPatchNames = {
-    "X-wing Mission 1", "X-wing Mission 2", "X-wing Mission 3", "X-wing Mission 4", "X-wing Mission 5",
-    "X-wing Mission 6", "Y-wing Mission 1", "Y-wing Mission 2", "Y-wing Mission 3", "Y-wing Mission 4",
-    "Y-wing Mission 5", "Y-wing Mission 6", "A-wing Mission 1", "A-wing Mission 2", "A-wing Mission 3",
-    "A-wing Mission 4", "A-wing Mission 5", "A-wing Mission 6",
-};
 constexpr std::array<Entries, 20> kPatchEntries = {
     kPatches.subspan(0, 1),  kPatches.subspan(1, 1),  kPatches.subspan(2, 1),  kPatches.subspan(3, 1),
     kPatches.subspan(4, 1),  kPatches.subspan(5, 1),  kPatches.subspan(6, 1),  kPatches.subspan(7, 1),
@@ -81,7 +71,6 @@ constexpr std::array<const char*, 3> kBadgeLines = {
     "\n\r (1) X-Wing Flight Badge.", "\n\r (2) Y-Wing Flight Badge.", "\n\r (3) A-Wing Flight Badge."};
 constexpr std::array<const char*, 2> kBadgeLast = {"\n\r (4) All three flight badges.",
                                                    "\n\r (5) Exit the Flight Badge Awards Office.\n     >>>"};
-constexpr std::array<const char*, 3> kBadgeNames = {"X-Wing", "Y-Wing", "A-Wing"};
 constexpr std::array<Entries, 5> kBadgeEntries = {kBadges.subspan(0, 1), kBadges.subspan(1, 1),
                                                   kBadges.subspan(2, 1), kBadges, Entries{}};
 
@@ -103,12 +92,9 @@ constexpr Entries kSkills{kAllSkills};
 constexpr std::array<const char*, 5> kSkillLines = {"\n\r (1) Rookie.", "\n\r (2) Officer.", "\n\r (3) Veteran.",
                                                     "\n\r (4) Ace.", "\n\r (5) Top Ace."};
 constexpr std::array<const char*, 1> kSkillLast = {"\n\r (6) Exit the Pilot Skill Level Office.\n     >>>"};
-constexpr std::array<const char*, 5> kSkillNames = {"Rookie", "Officer", "Veteran", "Ace", "Top Ace"};
 constexpr std::array<Entries, 6> kSkillEntries = {kSkills.subspan(0, 2), kSkills.subspan(2, 2),
                                                   kSkills.subspan(4, 2), kSkills.subspan(6, 2),
                                                   kSkills.subspan(8, 2), Entries{}};
-
-constexpr const char* kChoose = "\n\n\n\r Please choose a number:";
 
 constexpr Patch kCredit[] = {{kCurtour, 3},
                              {kTourstate + 0, kTourCredited},
@@ -121,26 +107,63 @@ constexpr Patch kCredit[] = {{kCurtour, 3},
 }  // namespace
 
 const std::array<Office, 5> kOffices = {{
-    {"\n\n\r                           Military Awards Office", "\n\n\r Well, if it isn't",
-     ".  Which award were you\n\r supposed to have received?", "\n\n\n\r  Please choose a number:", kAwardLines,
-     kAwardLast, kAwardEntries, kAwardNames},
-    {"\n\n\r                     Historic Mission Battle Patch Office", "\n\n\r",
-     ", it's great to see you again!  Which patch\n\r were you supposed to have received?", kChoose, kPatchLines,
-     kPatchLast, kPatchEntries, kPatchNames},
-    {"\n\n\r                        Flight Badge Awards Office", "\n\n\r Good day,",
-     ".  Which flight badge were you \n\r supposed to have received?", kChoose, kBadgeLines, kBadgeLast,
-     kBadgeEntries, kBadgeNames},
-    {"\n\n\r                          Pilot Promotions Office", "\n\n\r Nice to see you again,",
-     ".  I understand\n\r there's been a problem with the paperwork for your promotion.\n\r What rank did"
-     " Mon Mothma give you?",
-     kChoose, kRankLines, kRankLast, kRankEntries, realrank},
-    {"\n\n\r                           Pilot Skill Level Office", "\n\n\r What a surprise!  A visit from",
-     "!  \n\r I've been told there's a change in your status.\n\r What is your new skill level, anyway?", kChoose,
-     kSkillLines, kSkillLast, kSkillEntries, kSkillNames},
+    {.menu = "Military Awards Office",
+     .heading = "\n\n\r                           Military Awards Office",
+     .greeting_before = "\n\n\r Well, if it isn't",
+     .greeting_after = ".  Which award were you\n\r supposed to have received?",
+     .choose = "\n\n\n\r  Please choose a number:",
+     .single_lines = kAwardLines,
+     .last_lines = kAwardLast,
+     .entries = kAwardEntries},
+    {.menu = "Battle Patch Office",
+     .heading = "\n\n\r                     Historic Mission Battle Patch Office",
+     .greeting_before = "\n\n\r",
+     .greeting_after = ", it's great to see you again!  Which patch\n\r were you supposed to have received?",
+     .single_lines = kPatchLines,
+     .last_lines = kPatchLast,
+     .entries = kPatchEntries},
+    {.menu = "Flight Badge Office",
+     .heading = "\n\n\r                        Flight Badge Awards Office",
+     .greeting_before = "\n\n\r Good day,",
+     .greeting_after = ".  Which flight badge were you \n\r supposed to have received?",
+     .single_lines = kBadgeLines,
+     .last_lines = kBadgeLast,
+     .entries = kBadgeEntries},
+    {.menu = "Promotions Office",
+     .heading = "\n\n\r                          Pilot Promotions Office",
+     .greeting_before = "\n\n\r Nice to see you again,",
+     .greeting_after = ".  I understand\n\r there's been a problem with the paperwork for your promotion.\n\r What rank did"
+                       " Mon Mothma give you?",
+     .single_lines = kRankLines,
+     .last_lines = kRankLast,
+     .entries = kRankEntries},
+    {.menu = "Pilot Status Office",
+     .heading = "\n\n\r                           Pilot Skill Level Office",
+     .greeting_before = "\n\n\r What a surprise!  A visit from",
+     .greeting_after = "!  \n\r I've been told there's a change in your status.\n\r What is your new skill level, anyway?",
+     .single_lines = kSkillLines,
+     .last_lines = kSkillLast,
+     .entries = kSkillEntries},
 }};
 // clang-format on
 
 const std::span<const Patch> kTodCredit{kCredit};
+
+const Office& office(OfficeId id) { return kOffices[static_cast<std::size_t>(id)]; }
+
+std::string entry_words(const Office& office, std::size_t n) {
+  if (n < 1 || n > office.singles()) return {};
+  std::string lines;
+  for (const char* line : office.single_lines) lines += line;
+  // An entry runs from its number to the next number or the end of its line.
+  const std::string number = "(" + std::to_string(n) + ") ";
+  const std::size_t at = lines.find(number);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = at + number.size();
+  std::size_t end = std::min(lines.find_first_of("(\n", begin), lines.size());
+  while (end > begin && lines[end - 1] == ' ') --end;
+  return lines.substr(begin, end - begin);
+}
 
 void run_office(Console& con, files::GameFile& fp, const Office& office, Pilot& pilot) {
   con.clrscr();
@@ -177,6 +200,10 @@ void cutscene_office(Console& con, files::GameFile& fp) {
 
 namespace {
 
+// The office menu's entries after the offices of kOffices.
+constexpr int kCutsceneEntry = static_cast<int>(kOffices.size()) + 1;
+constexpr int kLeaveEntry = kCutsceneEntry + 1;
+
 void show_office_menu(Console& con, const Pilot& pilot) {
   con.clrscr();
   con.textcolor(PcColor::kYellow);
@@ -187,14 +214,11 @@ void show_office_menu(Console& con, const Pilot& pilot) {
   con.cprintf(" %s %s", rank_name(pilot.rk).c_str(), pilot.name1.c_str());
   con.textcolor(PcColor::kLightRed);
   con.cputs("\n\n\r Please choose a number:");
-  con.cputs("\n\r (1) Military Awards Office.");
-  con.cputs("\n\r (2) Battle Patch Office.");
-  con.cputs("\n\r (3) Flight Badge Office.");
-  con.cputs("\n\r (4) Promotions Office.");
-  con.cputs("\n\r (5) Pilot Status Office.");
-  con.cputs("\n\r (6) T.O.D. Cutscene Office.");
+  int n = 0;
+  for (const Office& office : kOffices) con.cprintf("\n\r (%d) %s.", ++n, office.menu);
+  con.cprintf("\n\r (%d) T.O.D. Cutscene Office.", kCutsceneEntry);
   con.textcolor(PcColor::kLightMagenta);
-  con.cputs("\n\r (7) Exit from Administrative Offices. \n\n  >>>");
+  con.cprintf("\n\r (%d) Exit from Administrative Offices. \n\n  >>>", kLeaveEntry);
 }
 
 }  // namespace
@@ -205,9 +229,9 @@ void correction_offices(Console& con, files::GameFile& fp, Pilot& pilot) {
     show_office_menu(con, pilot);
     std::optional<int> aw = read_number(con);
     if (!aw) continue;
-    if (*aw >= 1 && *aw <= 5) run_office(con, fp, kOffices[static_cast<std::size_t>(*aw - 1)], pilot);
-    if (*aw == 6) cutscene_office(con, fp);
-    if (*aw == 7) break;
+    if (*aw >= 1 && *aw < kCutsceneEntry) run_office(con, fp, kOffices[static_cast<std::size_t>(*aw - 1)], pilot);
+    if (*aw == kCutsceneEntry) cutscene_office(con, fp);
+    if (*aw == kLeaveEntry) break;
   }
   std::string err;
   const bool closed = fp.close(&err);

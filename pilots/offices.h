@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string>
 
 #include "console/console.h"
 #include "files/game_files.h"
@@ -11,18 +14,31 @@ namespace kestrane::pilots {
 
 /// One correction office: what it shows, and the bytes each of its entries stores.
 struct Office {
-  const char* heading;                              ///< in yellow
-  const char* greeting_before;                      ///< in white, before " <rank> <name>"
-  const char* greeting_after;                       ///< in white, after it
-  const char* choose;                               ///< "Please choose a number:", in light red
-  std::span<const char* const> single_lines;        ///< the single entries, in light red
-  std::span<const char* const> last_lines;          ///< the group entry and the exit entry, in light magenta
-  std::span<const std::span<const Patch>> entries;  ///< entry n stores entries[n - 1]; the exit stores nothing
-  std::span<const char* const> names;  ///< what single entry n stores, as a report names it; its line holds it
+  const char* menu;                                         ///< its entry in the office menu
+  const char* heading;                                      ///< in yellow
+  const char* greeting_before;                              ///< in white, before " <rank> <name>"
+  const char* greeting_after;                               ///< in white, after it
+  const char* choose = "\n\n\n\r Please choose a number:";  ///< in light red
+  std::span<const char* const> single_lines;                ///< the single entries, in light red
+  std::span<const char* const> last_lines;                  ///< the group entry and the exit entry, in light magenta
+  std::span<const std::span<const Patch>> entries;          ///< entry n stores entries[n - 1]; the exit stores nothing
+
+  /// How many single entries the office has: every entry but the last lines'.
+  std::size_t singles() const { return entries.size() - last_lines.size(); }
 };
 
 /// Offices 1 to 5 of the office menu, in its order.
 extern const std::array<Office, 5> kOffices;
+
+/// The offices of kOffices by name, in its order.
+enum class OfficeId : std::uint8_t { kAwards, kBattlePatches, kFlightBadges, kPromotions, kSkillLevel };
+
+/// The office `id`.
+const Office& office(OfficeId id);
+
+/// The words of single entry `n` (from 1) of `office` as its line shows them, without its
+/// number: "Bronze Cluster to the K.C."; "" when it has no such entry.
+std::string entry_words(const Office& office, std::size_t n);
 
 /// The bytes the T.O.D. Cutscene Office stores for credit of the first three tours.
 extern const std::span<const Patch> kTodCredit;

@@ -89,21 +89,35 @@ TEST(OfficesTest, EveryEntryOfEveryOfficeWritesExactlyItsBytesInOrder) {
   }
 }
 
-// A report names what an entry stores by the office's own name for it, which its line shows.
-TEST(OfficesTest, EverySingleEntryHasANameThatItsLineShows) {
-  for (const Office& office : kOffices) {
-    SCOPED_TRACE(office.heading);
-    ASSERT_EQ(office.names.size() + office.last_lines.size(), office.entries.size());
-    std::string lines;
-    for (const char* line : office.single_lines) lines += line;
-    for (std::size_t n = 1; n <= office.names.size(); ++n) {
-      // The entry's text runs from its number to the next number or the end of its row.
-      const std::size_t at = lines.find("(" + std::to_string(n) + ")");
-      ASSERT_NE(at, std::string::npos) << "entry " << n;
-      const std::string text = lines.substr(at, lines.find_first_of("(\n", at + 1) - at);
-      EXPECT_NE(text.find(office.names[n - 1]), std::string::npos) << text << " / " << office.names[n - 1];
-    }
-  }
+// A report names what an entry stores by the words of its line: each single entry's
+// words, wherever its line puts it, in one column or in three; the group and exit entries
+// have none.
+TEST(OfficesTest, EachSingleEntrysWordsAreThoseOfItsLine) {
+  const struct {
+    OfficeId office;
+    std::size_t entry;
+    const char* words;
+  } cases[] = {
+      {OfficeId::kAwards, 1, "The Corellian Cross."},
+      {OfficeId::kAwards, 6, "The Kalidor Crescent."},
+      {OfficeId::kAwards, 9, "Silver Scimitar to the K.C."},
+      {OfficeId::kAwards, 11, "Diamond Eyes to the K.C."},
+      {OfficeId::kAwards, 12, ""},
+      {OfficeId::kBattlePatches, 1, "X-wing Mission 1."},
+      {OfficeId::kBattlePatches, 7, "Y-wing Mission 1."},
+      {OfficeId::kBattlePatches, 10, "Y-wing Mission 4."},
+      {OfficeId::kBattlePatches, 13, "A-wing Mission 1."},
+      {OfficeId::kBattlePatches, 18, "A-wing Mission 6."},
+      {OfficeId::kBattlePatches, 19, ""},
+      {OfficeId::kFlightBadges, 3, "A-Wing Flight Badge."},
+      {OfficeId::kPromotions, 1, "Flight Cadet."},
+      {OfficeId::kPromotions, 6, "General."},
+      {OfficeId::kPromotions, 7, ""},
+      {OfficeId::kSkillLevel, 5, "Top Ace."},
+      {OfficeId::kSkillLevel, 0, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(entry_words(office(c.office), c.entry), c.words) << office(c.office).menu << " " << c.entry;
 }
 
 TEST(OfficesTest, ALaterKalidorGradeReplacesTheEarlierOneEvenWhenLower) {

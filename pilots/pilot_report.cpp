@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "console/hex.h"
 #include "files/game_files.h"
@@ -25,20 +27,28 @@ using Record = std::array<std::uint8_t, kMinPilotFileSize>;
 // grade), or each entry held, as a flag of its own (medals).
 enum class Kind { kOneOf, kEach };
 
-// A fact read through office kOffices[office]: `count` of its single entries from `first`.
+// A fact read through an office: `count` of its single entries from `first`, all of
+// them when none is given; the name of each is the words of its line, without the
+// office's own wording around it (`drop`, at either end) and without the full stop.
 struct OfficeField {
   const char* field;
-  std::size_t office;
-  std::size_t first, count;
-  Kind kind;
+  OfficeId office;
+  std::size_t first = 0;
+  std::optional<std::size_t> count{};
+  Kind kind = Kind::kOneOf;
+  std::array<const char*, 2> drop{};
 };
 
-// The offices by their place in kOffices: 0 awards, 1 battle patches, 2 flight badges, 3 promotions, 4 skill.
+// clang-format off
 constexpr OfficeField kOfficeFields[] = {
-    {"rank", 3, 0, 6, Kind::kOneOf},         {"skill", 4, 0, 5, Kind::kOneOf},
-    {"medals", 0, 0, 5, Kind::kEach},        {"Kalidor Crescent", 0, 5, 6, Kind::kOneOf},
-    {"flight badges", 2, 0, 3, Kind::kEach}, {"battle patches", 1, 0, 18, Kind::kEach},
+    {.field = "rank", .office = OfficeId::kPromotions},
+    {.field = "skill", .office = OfficeId::kSkillLevel},
+    {.field = "medals", .office = OfficeId::kAwards, .count = 5, .kind = Kind::kEach},
+    {.field = "Kalidor Crescent", .office = OfficeId::kAwards, .first = 5, .drop = {"The ", " to the K.C."}},
+    {.field = "flight badges", .office = OfficeId::kFlightBadges, .kind = Kind::kEach, .drop = {" Flight Badge."}},
+    {.field = "battle patches", .office = OfficeId::kBattlePatches, .kind = Kind::kEach},
 };
+// clang-format on
 
 constexpr struct {
   std::uint8_t byte;
@@ -68,22 +78,41 @@ std::string held_hex(const Record& record, std::span<const Patch> entry) {
   return hex(value, entry.size());
 }
 
-std::string one_of(const Record& record, const Office& office, std::size_t first, std::size_t count) {
-  for (std::size_t i = first; i < first + count; ++i)
-    if (held(record, office.entries[i]) == Held::kAll) return office.names[i];
+// What single entry `i` (from 0) of the field's office stores, as the report names it.
+std::string name_of(const OfficeField& f, std::size_t i) {
+  std::string name = entry_words(office(f.office), i + 1);
+  for (const char* words : f.drop) {
+    if (!words) continue;
+    const std::string_view w = words;
+    if (name.starts_with(w))
+      name.erase(0, w.size());
+    else if (name.ends_with(w))
+      name.erase(name.size() - w.size());
+  }
+  if (name.ends_with('.')) name.pop_back();
+  return name;
+}
+
+std::size_t end_of(const OfficeField& f) { return f.count ? f.first + *f.count : office(f.office).singles(); }
+
+std::string one_of(const Record& record, const OfficeField& f) {
+  const Office& o = office(f.office);
+  for (std::size_t i = f.first; i < end_of(f); ++i)
+    if (held(record, o.entries[i]) == Held::kAll) return name_of(f, i);
   // The entries of one field all store to the same bytes: the first says where.
-  const std::span<const Patch> where = office.entries[first];
+  const std::span<const Patch> where = o.entries[f.first];
   return held(record, where) == Held::kNothing ? "none" : held_hex(record, where);
 }
 
-std::string each(const Record& record, const Office& office, std::size_t first, std::size_t count) {
+std::string each(const Record& record, const OfficeField& f) {
+  const Office& o = office(f.office);
   std::string list;
-  for (std::size_t i = first; i < first + count; ++i) {
-    const Held h = held(record, office.entries[i]);
+  for (std::size_t i = f.first; i < end_of(f); ++i) {
+    const Held h = held(record, o.entries[i]);
     if (h == Held::kNothing) continue;
     if (!list.empty()) list += ", ";
-    list += office.names[i];
-    if (h == Held::kOther) list += " (" + held_hex(record, office.entries[i]) + ")";
+    list += name_of(f, i);
+    if (h == Held::kOther) list += " (" + held_hex(record, o.entries[i]) + ")";
   }
   return list.empty() ? "none" : list;
 }
@@ -138,11 +167,8 @@ void report_pilot_file(Report& report, const std::string& name) {
   }
 
   report.fact("status", status_of(record[kStatus]));
-  for (const OfficeField& f : kOfficeFields) {
-    const Office& office = kOffices[f.office];
-    report.fact(f.field, f.kind == Kind::kOneOf ? one_of(record, office, f.first, f.count)
-                                                : each(record, office, f.first, f.count));
-  }
+  for (const OfficeField& f : kOfficeFields)
+    report.fact(f.field, f.kind == Kind::kOneOf ? one_of(record, f) : each(record, f));
   report.fact("current tour", tour_of(record[kCurtour]));
   report.fact("next mission", mission_of(record[kCurmission]));
   for (std::size_t i = 0; i < kTours.size(); ++i) {
