@@ -174,7 +174,7 @@ void report_pilot_file(Report& report, const std::string& name) {
   for (std::size_t i = 0; i < kTours.size(); ++i) {
     const Tour& tour = kTours[i];
     report.fact("Tour of Duty " + std::to_string(i + 1),
-                tour_state_of(record[tour.tourstate]) + ", next mission " + mission_of(record[tour.tourmission]));
+                tour_state_of(record[tour.tourstate()]) + ", next mission " + mission_of(record[tour.tourmission()]));
   }
 }
 

@@ -13,6 +13,7 @@ namespace kestrane::pilots {
 namespace {
 
 constexpr int kBitmask = 0xDF;
+constexpr int kTourCount = static_cast<int>(kTours.size());
 
 // A corrected record is active again, with the first three tours activated; the
 // fourth tour is left as it was.
@@ -86,7 +87,8 @@ void active_pilot(Console& con, files::GameFile& fp, const Pilot& pilot) {
   con.clrscr();
   int pur = tour_question(con, TourForm::kChange);
   con.textmode();
-  if (pur >= 1 && pur <= 4) tour_missions(con, fp, kTours[static_cast<std::size_t>(pur - 1)], MissionWrites::kActive);
+  if (pur >= 1 && pur <= kTourCount)
+    tour_missions(con, fp, kTours[static_cast<std::size_t>(pur - 1)], MissionWrites::kActive);
 }
 
 void correct_record(Console& con, files::GameFile& fp, const Pilot& pilot) {
@@ -112,7 +114,7 @@ void correct_record(Console& con, files::GameFile& fp, const Pilot& pilot) {
   if (!yesno(con)) return;
   int pur = tour_question(con, TourForm::kActivate);
   con.textmode();
-  if (pur >= 1 && pur <= 4)
+  if (pur >= 1 && pur <= kTourCount)
     tour_missions(con, fp, kTours[static_cast<std::size_t>(pur - 1)], MissionWrites::kCorrection);
 }
 

@@ -60,32 +60,29 @@ constexpr std::array<const char*, 12> kTour4 = {
     "\n\r(12) 10.Grain Snatch.             (24) 20. Defend Ram's Head.\n\r",
 };
 
-constexpr const char* kHeading = "\n\r AVAILABLE MISSIONS:\n";
-constexpr const char* kPrompt12 = "\n\r What mission would you like to do next? (1-12)   \n>>>";
-constexpr const char* kRefusal12 = "\n\r You must enter a number between 1 and 12!";
-
 }  // namespace
 
 const std::array<Tour, 4> kTours = {{
-    {12, kHeading, kTour1, kPrompt12, kRefusal12, 0, kTourstate + 0, kTourmission + 0, "Tour of Duty 1 - A New Ally"},
-    {12, kHeading, kTour2, kPrompt12, kRefusal12, 1, kTourstate + 1, kTourmission + 1,
-     "Tour of Duty 2 - The Great Search"},
-    {14, kHeading, kTour3, "\n\r What mission would you like to do next? (1-14)   \n>>>",
-     "\n\r You must enter a number between 1 and 14!", 2, kTourstate + 2, kTourmission + 2,
-     "Tour of Duty 3 - The Gathering Storm"},
-    {24, "\r AVAILABLE MISSIONS:", kTour4, "\n\r What mission would you like to do next? (1-24)   \n>>>",
-     "\n\r You must enter a number between 1 and 24!", 3, kTourstate + 3, kTourmission + 3,
-     "Tour of Duty 4 - Imperial Pursuit"},
+    {.missions = 12, .lines = kTour1, .curtour = 0, .name = "Tour of Duty 1 - A New Ally"},
+    {.missions = 12, .lines = kTour2, .curtour = 1, .name = "Tour of Duty 2 - The Great Search"},
+    {.missions = 14, .lines = kTour3, .curtour = 2, .name = "Tour of Duty 3 - The Gathering Storm"},
+    {.missions = 24,
+     .heading = "\r AVAILABLE MISSIONS:",
+     .lines = kTour4,
+     .curtour = 3,
+     .name = "Tour of Duty 4 - Imperial Pursuit"},
 }};
 
 namespace {
 
 // The tour question's entries: each tour by its name, then the exit.
+constexpr int kExitEntry = static_cast<int>(kTours.size()) + 1;
+
 const std::string& tour_entries() {
   static const std::string text = [] {
     std::string t;
     for (std::size_t i = 0; i < kTours.size(); ++i) t += "\n\r (" + std::to_string(i + 1) + ") " + kTours[i].name + ".";
-    return t + "\n\r (" + std::to_string(kTours.size() + 1) + ") Exit\n\r                                 >>";
+    return t + "\n\r (" + std::to_string(kExitEntry) + ") Exit\n\r                                 >>";
   }();
   return text;
 }
@@ -101,7 +98,7 @@ int tour_question(Console& con, TourForm form) {
           con.cputs("\n\r Please choose the number of the tour you wish to change:");
           con.cputs(tour_entries());
         },
-        0, 5, ChoiceForm::kDialogue);
+        0, kExitEntry, ChoiceForm::kDialogue);
   }
   con.clrscr();
   return getchoice(
@@ -112,7 +109,7 @@ int tour_question(Console& con, TourForm form) {
         con.textcolor(PcColor::kYellow);
         con.cputs(tour_entries());
       },
-      0, 5, ChoiceForm::kDialogue);
+      0, kExitEntry, ChoiceForm::kDialogue);
 }
 
 void tour_missions(Console& con, files::GameFile& fp, const Tour& tour, MissionWrites writes) {
@@ -124,21 +121,22 @@ void tour_missions(Console& con, files::GameFile& fp, const Tour& tour, MissionW
     con.textcolor(PcColor::kLightRed);
     for (const char* line : tour.lines) con.cputs(line);
     con.textcolor(PcColor::kLightMagenta);
-    con.cputs(tour.prompt);
+    con.cprintf("\n\r What mission would you like to do next? (1-%d)   \n>>>", tour.missions);
     std::optional<int> answer = read_number(con);
     if (answer && *answer >= 1 && *answer <= tour.missions) {
       manydet = *answer;
       break;
     }
     con.textcolor(PcColor::kLightRed | PcColor::kBlink);
-    con.cputs(tour.refusal);
+    con.cprintf("\n\r You must enter a number between 1 and %d!", tour.missions);
     paused(con);
   }
   --manydet;
   const std::uint8_t m = ships::mission[static_cast<std::size_t>(manydet)];
   std::vector<Patch> patches;
-  if (writes == MissionWrites::kActive) patches.push_back({tour.tourstate, kTourActivated});
-  patches.insert(patches.end(), {{kCurtour, tour.curtour}, {tour.tourmission, m}, {kCurmission2, m}, {kCurmission, m}});
+  if (writes == MissionWrites::kActive) patches.push_back({tour.tourstate(), kTourActivated});
+  patches.insert(patches.end(),
+                 {{kCurtour, tour.curtour}, {tour.tourmission(), m}, {kCurmission2, m}, {kCurmission, m}});
   store(con, fp, patches);
   con.clrscr();
 }

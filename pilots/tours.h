@@ -12,15 +12,16 @@ namespace kestrane::pilots {
 
 /// One Tour of Duty: its mission screen and the fields a mission choice writes.
 struct Tour {
-  int missions;                        ///< missions to choose from, 1 to `missions`
-  const char* heading;                 ///< "AVAILABLE MISSIONS:", in red
-  std::span<const char* const> lines;  ///< the mission lines, in light red
-  const char* prompt;                  ///< the question, with the answer arrow
-  const char* refusal;                 ///< the blinking answer to a number outside 1 to `missions`
-  std::uint8_t curtour;                ///< `curtour` value of the tour
-  std::uint16_t tourstate;             ///< its `tourstate` byte
-  std::uint16_t tourmission;           ///< its `tourmission` byte
-  const char* name;                    ///< as the tour question lists it: "Tour of Duty 1 - A New Ally"
+  int missions;                                        ///< missions to choose from, 1 to `missions`
+  const char* heading = "\n\r AVAILABLE MISSIONS:\n";  ///< in red
+  std::span<const char* const> lines;                  ///< the mission lines, in light red
+  std::uint8_t curtour;                                ///< `curtour` value of the tour: its number minus 1
+  const char* name;                                    ///< as the tour question lists it: "Tour of Duty 1 - A New Ally"
+
+  /// Its `tourstate` byte.
+  std::uint16_t tourstate() const { return static_cast<std::uint16_t>(kTourstate + curtour); }
+  /// Its `tourmission` byte.
+  std::uint16_t tourmission() const { return static_cast<std::uint16_t>(kTourmission + curtour); }
 };
 
 /// The four Tours of Duty, by tour number minus 1.
@@ -29,7 +30,7 @@ extern const std::array<Tour, 4> kTours;
 /// Which tour question is asked: to move an active pilot, or to activate one whose record was corrected.
 enum class TourForm { kChange, kActivate };
 
-/// Asks which tour; 1 to 4 names a tour, 0 and 5 leave. Rejected answers ask again below.
+/// Asks which tour; 1 to 4 names a tour, 0 and 5 (the exit) leave. Rejected answers ask again below.
 int tour_question(Console& con, TourForm form);
 
 /// Whose mission is set: an active pilot's (the tour is marked activated too) or a corrected one's.
