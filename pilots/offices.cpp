@@ -178,7 +178,7 @@ void run_office(Console& con, files::GameFile& fp, const Office& office, Pilot& 
   for (const char* line : office.single_lines) con.cputs(line);
   con.textcolor(PcColor::kLightMagenta);
   for (const char* line : office.last_lines) con.cputs(line);
-  std::optional<int> prom = read_number(con);
+  std::optional<int> prom = read_number(con);  // the entry chosen in the office
   if (!prom || *prom < 1 || *prom > static_cast<int>(office.entries.size())) return;
   const std::span<const Patch> entry = office.entries[static_cast<std::size_t>(*prom - 1)];
   if (!store(con, fp, entry)) return;
@@ -227,7 +227,7 @@ void correction_offices(Console& con, files::GameFile& fp, Pilot& pilot) {
   con.textmode();
   for (;;) {
     show_office_menu(con, pilot);
-    std::optional<int> aw = read_number(con);
+    std::optional<int> aw = read_number(con);  // the office chosen
     if (!aw) continue;
     if (*aw >= 1 && *aw < kCutsceneEntry) run_office(con, fp, kOffices[static_cast<std::size_t>(*aw - 1)], pilot);
     if (*aw == kCutsceneEntry) cutscene_office(con, fp);

@@ -65,9 +65,9 @@ std::string status_name(int st);
 /// The pilot as the records office shows it: the name, the status read at lookup, and
 /// the rank read at lookup or last stored by the Promotions Office.
 struct Pilot {
-  std::string name1;
-  int st = 0;
-  int rk = 0;
+  std::string name1;  ///< the last name as typed, its first letter a capital
+  int st = 0;         ///< the status byte
+  int rk = 0;         ///< the rank byte
 };
 
 /// Stores `patches` in order, one byte each; at the first failure the rest are not

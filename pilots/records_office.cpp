@@ -85,7 +85,7 @@ void active_pilot(Console& con, files::GameFile& fp, const Pilot& pilot) {
   con.cputs("\n\rWould you like to change a current TOD mission?  (Y/N)\n\n\r");
   if (!yesno(con)) return;
   con.clrscr();
-  int pur = tour_question(con, TourForm::kChange);
+  int pur = tour_question(con, TourForm::kChange);  // the tour chosen
   con.textmode();
   if (pur >= 1 && pur <= kTourCount)
     tour_missions(con, fp, kTours[static_cast<std::size_t>(pur - 1)], MissionWrites::kActive);
@@ -112,7 +112,7 @@ void correct_record(Console& con, files::GameFile& fp, const Pilot& pilot) {
   con.textcolor(PcColor::kWhite);
   con.cputs("\n\n\r Before you leave, would you like to change \n\r the number of a TOD mission?  (Y/N)");
   if (!yesno(con)) return;
-  int pur = tour_question(con, TourForm::kActivate);
+  int pur = tour_question(con, TourForm::kActivate);  // the tour chosen
   con.textmode();
   if (pur >= 1 && pur <= kTourCount)
     tour_missions(con, fp, kTours[static_cast<std::size_t>(pur - 1)], MissionWrites::kCorrection);
@@ -142,7 +142,7 @@ int pilot_listing(Console& con) {
   con.cputs("\n\n\rPilot Listing for the Rebel Alliance:\n\r");
   int count = 0;
   for (const std::string& name : files::list(".plt")) {
-    const int qqq = count % 5;
+    const int qqq = count % 5;  // the name's place in its row of five
     ++count;
     if (qqq == 0) con.std_puts("\n");
     con.textcolor(PcColor::kCyan);

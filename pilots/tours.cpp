@@ -113,7 +113,7 @@ int tour_question(Console& con, TourForm form) {
 }
 
 void tour_missions(Console& con, files::GameFile& fp, const Tour& tour, MissionWrites writes) {
-  int manydet = 0;
+  int manydet = 0;  // the mission chosen; from 0 once accepted
   for (;;) {
     con.clrscr();
     con.textcolor(PcColor::kRed);

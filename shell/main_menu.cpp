@@ -35,7 +35,7 @@ void farewell(Console& con) {
 
 int run_main_menu(Console& con) {
   for (;;) {
-    int picktwo = 0;
+    int picktwo = 0;  // the main menu's answer
     try {
       picktwo = getchoice(
           con, [&] { show_main_menu(con); }, 1, 5, ChoiceForm::kMenu);

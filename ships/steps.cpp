@@ -9,6 +9,8 @@ namespace kestrane::ships {
 
 namespace {
 
+// What the player sees is kept word for word, its misspellings included ("Cannnon",
+// "coverted", "Advancecd"): here, in the craft, office and tour tables and in every dialogue.
 constexpr Piece kWeaponsText[] = {{.text = " Change Weapons Configuration? (Y/N)  >>>"}};
 constexpr Piece kLaserColourText[] = {
     {.text = "\n\r Enter the color of Laser desired: (1-2)"},

@@ -125,6 +125,7 @@ void workshop(Console& con) {
   if (!open_overlay(con, fp)) return;
   intro(con);
   for (;;) {
+    // The ship menu's answer.
     int pickone = getchoice(
         con, [&] { ship_menu(con); }, 1, leave_entry(), ChoiceForm::kMenu);
     if (pickone < restore_all_entry()) {

@@ -130,6 +130,7 @@ void spectrum(Console& con) {
 
   show_welcome(con);
   paused(con);
+  // The tool menu's answer.
   int vis = getchoice(
       con, [&] { show_tool_menu(con); }, kEmpire, kExit, ChoiceForm::kMenu);
   switch (vis) {
@@ -137,12 +138,14 @@ void spectrum(Console& con) {
     case kRebel:
     case kIonCannon: {
       int range = vis - kEmpire;
+      // The colour chosen, by its menu number.
       int manydet = getchoice(
           con, [&] { show_colour_menu(con, range); }, 1, kColours, ChoiceForm::kMenu);
       change(con, file, weapon_patch(range, manydet - 1));
       break;
     }
     case kEnvironment: {
+      // The environment chosen, by its menu number.
       int pickone = getchoice(
           con, [&] { show_environment_menu(con); }, 1, kEnvironments, ChoiceForm::kMenu);
       change(con, file, environment_patch(pickone - 1));
