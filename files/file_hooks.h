@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "files/patch.h"
+
 // The files layer's hooks for tests: failures a test sets up, and records of what the
 // layer did. Their state is kept here, apart from any system's own face of the layer:
 // that face asks here before each write and flush and says here what it did.
@@ -18,11 +20,7 @@ void fail_writes_after_for_testing(int n);
 void fail_flushes_for_testing(bool fail);
 
 /// One byte stored by GameFile::write_byte, for tests that check the order of writes.
-struct WriteRecord {
-  std::uint64_t offset;
-  std::uint8_t byte;
-  bool operator==(const WriteRecord&) const = default;
-};
+using WriteRecord = Patch;
 /// For tests: every single-byte write is appended to `log` (nullptr: none is).
 void record_writes_for_testing(std::vector<WriteRecord>* log);
 

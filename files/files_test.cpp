@@ -148,6 +148,38 @@ TEST(GameFileTest, AFailedWriteIsReported) {
   EXPECT_EQ(err, "input/output error");
 }
 
+// Patches go in the order given; the first that fails stops them, and is the one named.
+TEST(GameFileTest, PatchesAreWrittenInOrderUntilOneFails) {
+  GameDir dir;
+  const Bytes before = random_bytes(64, 21);
+  const std::vector<Patch> patches = {{5, 0x0A}, {2, 0x00}, {60, 0xFF}, {7, 0x01}};
+  for (int fails_after : {-1, 2}) {
+    SCOPED_TRACE(fails_after);
+    write_file("F.BIN", before);
+    WriteLog log;
+    GameFile f;
+    ASSERT_TRUE(f.open_update("F.BIN", nullptr));
+    fail_writes_after_for_testing(fails_after);
+    Patch failed{99, 99};
+    std::string err;
+    const bool written = f.write_patches(patches, &failed, &err);
+    fail_writes_after_for_testing(-1);
+    EXPECT_TRUE(f.close(nullptr));
+    if (fails_after < 0) {
+      EXPECT_TRUE(written);
+      EXPECT_EQ(failed, (Patch{99, 99}));
+      EXPECT_EQ(log.writes(), patches);
+      EXPECT_TRUE(same_bytes(with_changes(before, {{5, 0x0A}, {2, 0x00}, {60, 0xFF}, {7, 0x01}}), read_file("F.BIN")));
+    } else {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(failed, (Patch{60, 0xFF}));
+      EXPECT_EQ(err, "input/output error");
+      EXPECT_EQ(log.writes(), (std::vector<Patch>{{5, 0x0A}, {2, 0x00}}));
+      EXPECT_TRUE(same_bytes(with_changes(before, {{5, 0x0A}, {2, 0x00}}), read_file("F.BIN")));
+    }
+  }
+}
+
 TEST(CopyAtomicTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
   GameDir dir;
   Bytes original = random_bytes(5000, 11);

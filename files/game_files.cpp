@@ -34,6 +34,15 @@ bool GameFile::write_byte(std::uint64_t offset, std::uint8_t byte, std::string* 
   return true;
 }
 
+bool GameFile::write_patches(std::span<const Patch> patches, Patch* failed, std::string* err) {
+  for (const Patch& p : patches) {
+    if (write_byte(p.offset, p.byte, err)) continue;
+    if (failed) *failed = p;
+    return false;
+  }
+  return true;
+}
+
 bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble, Replace replace) {
   auto fail = [&](const std::string& name, Use use, std::string why) {
     if (trouble) *trouble = CopyTrouble{name, use, std::move(why)};

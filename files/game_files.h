@@ -11,6 +11,7 @@
 #include "files/file_hooks.h"
 #include "files/file_names.h"
 #include "files/file_trouble.h"
+#include "files/patch.h"
 
 namespace kestrane::files {
 
@@ -49,6 +50,9 @@ class GameFile {
   std::optional<std::uint64_t> size(std::string* err) const;
   /// Stores `byte` at `offset`, exactly as given.
   bool write_byte(std::uint64_t offset, std::uint8_t byte, std::string* err);
+  /// Stores `patches` in order, one byte each; at the first that fails the rest are not
+  /// written, and `*failed` (when given) is that one.
+  bool write_patches(std::span<const Patch> patches, Patch* failed, std::string* err);
   /// Stores `data` at `offset` in one positioned write.
   bool write_block(std::uint64_t offset, std::span<const std::uint8_t> data, std::string* err);
   /// Reads up to `out.size()` bytes from `offset`; `*got` is how many there were.

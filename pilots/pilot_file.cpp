@@ -15,16 +15,12 @@ std::string status_name(int st) {
 }
 
 bool store(Console& con, files::GameFile& fp, std::span<const Patch> patches) {
-  for (const Patch& p : patches) {
-    std::string err;
-    if (!fp.write_byte(p.offset, p.byte, &err)) {
-      con.textcolor(PcColor::kLightRed);
-      con.cprintf("\n\n\r *** %s could not be changed: %s. ***", fp.name().c_str(), err.c_str());
-      paused(con);
-      return false;
-    }
-  }
-  return true;
+  std::string err;
+  if (fp.write_patches(patches, nullptr, &err)) return true;
+  con.textcolor(PcColor::kLightRed);
+  con.cprintf("\n\n\r *** %s could not be changed: %s. ***", fp.name().c_str(), err.c_str());
+  paused(con);
+  return false;
 }
 
 }  // namespace kestrane::pilots

@@ -14,10 +14,7 @@
 namespace kestrane::pilots {
 
 /// One byte the records office stores in a pilot file: where, and what.
-struct Patch {
-  std::uint16_t offset;
-  std::uint8_t byte;
-};
+using files::Patch;
 
 /// Pilot status: 0 active, 1 captured, 2 killed in action.
 inline constexpr std::uint16_t kStatus = 0x002;

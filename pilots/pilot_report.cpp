@@ -71,7 +71,7 @@ Held held(const Record& record, std::span<const Patch> entry) {
 
 // The bytes where `entry` stores, as one little-endian number: the skill score is two.
 std::string held_hex(const Record& record, std::span<const Patch> entry) {
-  std::uint16_t low = entry.front().offset;
+  std::uint64_t low = entry.front().offset;
   for (const Patch& p : entry) low = std::min(low, p.offset);
   unsigned value = 0;
   for (const Patch& p : entry) value |= static_cast<unsigned>(record[p.offset]) << (8 * (p.offset - low));

@@ -4,16 +4,15 @@
 #include <cstdint>
 #include <span>
 
+#include "files/patch.h"
+
 // A craft of the ship workshop as data: its factory list and its dialogue, a list of
 // steps that the one dialogue engine walks (craft_dialogue.h).
 
 namespace kestrane::ships {
 
 /// One byte written at an absolute offset of FLIGHT.OVL.
-struct Patch {
-  std::uint32_t offset;
-  std::uint8_t byte;
-};
+using files::Patch;
 
 /// The steps a craft dialogue can have, in the order they come; each has its standard
 /// text, limits and value tables in the engine.

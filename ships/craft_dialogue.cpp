@@ -18,19 +18,15 @@ class Writer {
  public:
   Writer(Console& con, files::GameFile& fp) : con_(con), fp_(fp) {}
 
-  bool put(std::uint32_t offset, std::uint8_t byte) {
+  bool put(std::span<const Patch> patches) {
+    Patch failed{};
     std::string why;
-    if (fp_.write_byte(offset, byte, &why)) return true;
+    if (fp_.write_patches(patches, &failed, &why)) return true;
     std::string name = fp_.name();
     fp_.close(nullptr);
-    trouble(con_, "\n\r Writing to " + name + " at offset " + hex(offset, 5) + " failed: " + why + ".\n\r " + name +
-                      " is closed; this ship may be only partly changed.\n\r");
+    trouble(con_, "\n\r Writing to " + name + " at offset " + hex(failed.offset, 5) + " failed: " + why + ".\n\r " +
+                      name + " is closed; this ship may be only partly changed.\n\r");
     return false;
-  }
-  bool put(std::span<const Patch> patches) {
-    for (const Patch& p : patches)
-      if (!put(p.offset, p.byte)) return false;
-    return true;
   }
 
  private:
@@ -80,8 +76,8 @@ DialogueEnd craft_dialogue(Console& con, files::GameFile& fp, const Craft& craft
     if (s.number()) {
       int answer = getchoice(
           con, [&] { write_prompt(con, s, step); }, s.lower, s.upper, ChoiceForm::kDialogue);
-      if (!out.put(step.at[0], step_byte(s, answer, false))) return DialogueEnd::kFinished;
-      if (step.at[1] != 0 && !out.put(step.at[1], step_byte(s, answer, true))) return DialogueEnd::kFinished;
+      const Patch entries[] = {{step.at[0], step_byte(s, answer, false)}, {step.at[1], step_byte(s, answer, true)}};
+      if (!out.put(std::span(entries).first(step.at[1] != 0 ? 2 : 1))) return DialogueEnd::kFinished;
       ++i;
       continue;
     }

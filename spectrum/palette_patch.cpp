@@ -4,9 +4,9 @@
 
 namespace kestrane::spectrum {
 
-Patch weapon_patch(int range, int colour) {
+std::vector<Patch> weapon_patch(int range, int colour) {
   const WeaponRange& r = weapon_ranges.at(static_cast<std::size_t>(range));
-  Patch patch;
+  std::vector<Patch> patch;
   for (int n = 0; n < r.bytes; ++n) {
     const auto& table = *colors.at(static_cast<std::size_t>(n));
     patch.push_back({r.offset + static_cast<std::uint64_t>(n), table.at(static_cast<std::size_t>(colour))});
@@ -14,19 +14,13 @@ Patch weapon_patch(int range, int colour) {
   return patch;
 }
 
-Patch environment_patch(int environment) {
+std::vector<Patch> environment_patch(int environment) {
   const Environment& e = environments.at(static_cast<std::size_t>(environment));
-  Patch patch;
+  std::vector<Patch> patch;
   std::uint64_t offset = kEnvironmentOffset;
   for (u8 level : e.colour) patch.push_back({offset++, level});
   for (u8 level : normspace) patch.push_back({offset++, e.normspace ? level : u8{0}});
   return patch;
-}
-
-bool apply(files::GameFile& file, const Patch& patch, std::string* err) {
-  for (const auto& [offset, byte] : patch)
-    if (!file.write_byte(offset, byte, err)) return false;
-  return true;
 }
 
 }  // namespace kestrane::spectrum

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kPalette = "VGA.PAC";
 
 // Whether the palette holds every byte of `patch`.
-bool holds(std::span<const std::uint8_t> palette, const Patch& patch) {
+bool holds(std::span<const std::uint8_t> palette, std::span<const Patch> patch) {
   for (const auto& [offset, byte] : patch)
     if (palette[offset] != byte) return false;
   return true;

@@ -92,10 +92,10 @@ std::string open_palette(files::GameFile& file) {
   return {};
 }
 
-void change(Console& con, files::GameFile& file, const Patch& patch) {
+void change(Console& con, files::GameFile& file, std::span<const Patch> patch) {
   const std::string name = file.name();
   std::string why;
-  if (!apply(file, patch, &why)) {
+  if (!file.write_patches(patch, nullptr, &why)) {
     file.close(nullptr);
     report(con, "Writing " + name + " failed: " + why +
                     ".\n\r The change is incomplete: choose it again, or restore all colors.");

@@ -9,7 +9,7 @@ namespace kestrane::demo {
 Bytes palette() {
   Bytes pac(768, 0);
   using namespace kestrane::spectrum;
-  for (const Patch& patch :
+  for (const std::vector<Patch>& patch :
        {weapon_patch(0, kGreen), weapon_patch(1, kOrange), weapon_patch(2, kBlue), environment_patch(kNormalSpace)})
     for (const auto& [offset, byte] : patch) pac.at(offset) = byte;
   return pac;
