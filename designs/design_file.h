@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/game_files.h"
+#include "files/game_names.h"
 #include "ships/craft_table.h"
 
 namespace kestrane::designs {
@@ -18,7 +19,7 @@ inline constexpr std::size_t kDescriptionSize = 64;
 /// Length of a whole design file: the craft table, then its description.
 inline constexpr std::size_t kDesignSize = ships::kCraftTableSize + kDescriptionSize;
 /// What every design file's name ends in.
-inline constexpr std::string_view kDesignExtension = ".kvd";
+using files::kDesignExtension;
 /// How many characters of a typed name a design file's name keeps.
 inline constexpr std::size_t kNameLength = 8;
 

@@ -9,15 +9,13 @@
 #include "designs/design_file.h"
 #include "designs/listing.h"
 #include "files/game_files.h"
+#include "files/game_names.h"
 
 namespace kestrane::designs {
 
 namespace {
 
 using Region = std::array<std::uint8_t, ships::kCraftTableSize>;
-
-// The overlay is named in lower case, as the game's own file system ignores case.
-constexpr const char* kOverlay = "flight.ovl";
 
 // A warning waits for Enter: the main menu would clear it at once. The reason, when
 // there is one, says which file and why, on the lines below.
@@ -29,10 +27,10 @@ void warn(Console& con, const std::string& text, const std::string& reason = {})
 
 // Opens the overlay for `use`; otherwise gives the reason, naming the file.
 bool open_overlay(files::GameFile& fli, files::Use use, std::string* reason) {
-  std::optional<std::string> name = files::find(kOverlay);
+  std::optional<std::string> name = files::find(files::kFlightOvl);
   std::string why;
   if (!name) {
-    *reason = files::cannot(use, files::dos_name(kOverlay), files::why_not_found(kOverlay));
+    *reason = files::cannot(use, files::kFlightOvl, files::why_not_found(files::kFlightOvl));
     return false;
   }
   bool open = use == files::Use::kRead ? fli.open_read(*name, &why) : fli.open_update(*name, &why);

@@ -11,6 +11,7 @@
 
 #include "console/hex.h"
 #include "files/game_files.h"
+#include "files/game_names.h"
 #include "pilots/offices.h"
 #include "pilots/pilot_file.h"
 #include "pilots/tours.h"
@@ -179,7 +180,7 @@ void report_pilot_file(Report& report, const std::string& name) {
 }
 
 void report_pilots(Report& report) {
-  for (const std::string& name : files::list(".plt")) report_pilot_file(report, name);
+  for (const std::string& name : files::list(files::kPilotExtension)) report_pilot_file(report, name);
 }
 
 }  // namespace kestrane::pilots

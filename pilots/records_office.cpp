@@ -4,6 +4,7 @@
 
 #include "console/routines.h"
 #include "files/game_files.h"
+#include "files/game_names.h"
 #include "pilots/offices.h"
 #include "pilots/pilot_file.h"
 #include "pilots/tours.h"
@@ -36,7 +37,7 @@ void refuse(Console& con, const std::string& text) {
 // the file from being changed safely ends here, with the user told why.
 bool open_pilot(Console& con, const std::string& name, bool none_listed, files::GameFile& fp, Pilot& pilot) {
   std::optional<std::string> file;
-  const std::string wanted = name + ".plt";
+  const std::string wanted = name + std::string(files::kPilotExtension);
   if (is_pilot_name(name)) file = files::find(wanted);
   if (!file) {
     // Something of that name that is no pilot file is said to be so, not to be missing.
@@ -141,7 +142,7 @@ int pilot_listing(Console& con) {
   con.textcolor(PcColor::kWhite);
   con.cputs("\n\n\rPilot Listing for the Rebel Alliance:\n\r");
   int count = 0;
-  for (const std::string& name : files::list(".plt")) {
+  for (const std::string& name : files::list(files::kPilotExtension)) {
     const int qqq = count % 5;  // the name's place in its row of five
     ++count;
     if (qqq == 0) con.std_puts("\n");

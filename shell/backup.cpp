@@ -3,16 +3,17 @@
 #include <optional>
 
 #include "files/game_files.h"
+#include "files/game_names.h"
 
 namespace kestrane {
 
 namespace {
 
 struct Pair {
-  const char* live;
-  const char* pristine;
+  std::string_view live;
+  std::string_view pristine;
 };
-constexpr Pair kPairs[] = {{"FLIGHT.OVL", "FLIGHT.ORI"}, {"VGA.PAC", "VGA.ORI"}};
+constexpr Pair kPairs[] = {{files::kFlightOvl, files::kFlightOri}, {files::kVgaPac, files::kVgaOri}};
 
 // One pristine copy: true when it is there afterwards.
 bool back_up(const Pair& pair, std::string* out) {
@@ -30,7 +31,7 @@ bool back_up(const Pair& pair, std::string* out) {
   std::optional<std::string> live = files::find(pair.live);
   if (!live) return not_made(files::cannot_line(files::Use::kRead, pair.live, files::why_not_found(pair.live)));
   files::CopyTrouble trouble;
-  if (!files::copy_atomic(*live, pair.pristine, &trouble, files::Replace::kNo))
+  if (!files::copy_atomic(*live, std::string(pair.pristine), &trouble, files::Replace::kNo))
     return not_made(files::cannot_line(trouble.use, trouble.name, trouble.why));
   *out += std::string(pair.pristine) + " was made from " + *live + ".\n";
   return true;

@@ -14,6 +14,7 @@
 #include "console/report.h"
 #include "designs/design_report.h"
 #include "files/game_files.h"
+#include "files/game_names.h"
 #include "pilots/pilot_report.h"
 #include "shell/backup.h"
 #include "shell/main_menu.h"
@@ -66,10 +67,12 @@ std::string why(const std::error_code& ec) {
 
 // The game's own files, by the names the tools open and the patterns they list.
 bool is_game_file(const std::string& name) {
-  for (const char* own : {"FLIGHT.OVL", "FLIGHT.ORI", "VGA.PAC", "VGA.ORI"})
+  for (std::string_view own : {files::kFlightOvl, files::kFlightOri, files::kVgaPac, files::kVgaOri})
     if (files::same_name(name, own)) return true;
-  for (const char* suffix : {".PLT", ".KVD"})
-    if (name.size() > 4 && files::same_name(name.substr(name.size() - 4), suffix)) return true;
+  for (std::string_view extension : {files::kPilotExtension, files::kDesignExtension}) {
+    const std::size_t n = extension.size();
+    if (name.size() > n && files::same_name(std::string_view(name).substr(name.size() - n), extension)) return true;
+  }
   return false;
 }
 

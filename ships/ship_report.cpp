@@ -9,6 +9,7 @@
 
 #include "console/hex.h"
 #include "files/game_files.h"
+#include "files/game_names.h"
 #include "ships/craft_table.h"
 #include "ships/crafts.h"
 #include "ships/steps.h"
@@ -16,8 +17,6 @@
 namespace kestrane::ships {
 
 namespace {
-
-constexpr const char* kOverlay = "flight.ovl";
 
 /// How a yes/no step of the weapons fits the guns, as the report names the fit.
 struct Fit {
@@ -192,10 +191,10 @@ void report_crafts(Report& report, std::span<const std::uint8_t> table) {
 }
 
 void report_ships(Report& report) {
-  std::optional<std::string> name = files::find(kOverlay);
+  std::optional<std::string> name = files::find(files::kFlightOvl);
   if (!name) {
-    report.section(files::dos_name(kOverlay));
-    report.trouble(files::cannot_line(files::Use::kRead, files::dos_name(kOverlay), files::why_not_found(kOverlay)));
+    report.section(files::kFlightOvl);
+    report.trouble(files::cannot_line(files::Use::kRead, files::kFlightOvl, files::why_not_found(files::kFlightOvl)));
     return;
   }
   report.section(*name);

@@ -5,6 +5,7 @@
 
 #include "console/routines.h"
 #include "files/game_files.h"
+#include "files/game_names.h"
 #include "ships/craft_dialogue.h"
 #include "ships/craft_table.h"
 #include "ships/crafts.h"
@@ -13,24 +14,20 @@ namespace kestrane::ships {
 
 namespace {
 
-// The game's own spelling is upper case; lookups take any.
-constexpr const char* kOverlay = "flight.ovl";
-constexpr const char* kPristine = "flight.ori";
-
 // Opens the overlay for update and makes sure it holds the whole craft table; otherwise
 // says why and leaves every file as it is.
 bool open_overlay(Console& con, files::GameFile& fp) {
-  std::optional<std::string> name = files::find(kOverlay);
+  std::optional<std::string> name = files::find(files::kFlightOvl);
   if (!name) {
-    std::string why = files::why_not_found(kOverlay);
-    std::optional<std::string> cd = files::find("bflight.ovl");
+    std::string why = files::why_not_found(files::kFlightOvl);
+    std::optional<std::string> cd = files::find(files::kCdFlightOvl);
     if (why == files::kNoSuchFile && cd) {
       trouble(con, "\n\r " + *cd +
                        " is the flight file of the CD edition of the game, which this\n\r"
                        " workshop does not modify. Nothing was changed.\n\r");
       return false;
     }
-    trouble(con, "\n\r " + files::cannot(files::Use::kChange, files::dos_name(kOverlay), why) + "\n\r");
+    trouble(con, "\n\r " + files::cannot(files::Use::kChange, files::kFlightOvl, why) + "\n\r");
     return false;
   }
   std::string why;
@@ -93,10 +90,10 @@ void ship_menu(Console& con) {
 void restore_all(Console& con, files::GameFile& fp) {
   std::string overlay = fp.name();
   fp.close(nullptr);
-  std::optional<std::string> pristine = files::find(kPristine);
+  std::optional<std::string> pristine = files::find(files::kFlightOri);
   files::CopyTrouble why;
   if (!pristine) {
-    why = {files::dos_name(kPristine), files::Use::kRead, files::why_not_found(kPristine)};
+    why = {std::string(files::kFlightOri), files::Use::kRead, files::why_not_found(files::kFlightOri)};
   } else if (files::copy_atomic(*pristine, overlay, &why)) {
     con.clrscr();
     con.cputs("\n\r All spacecraft have been returned to standard specifications.\n\n\n\n\r");

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "files/game_files.h"
+#include "files/game_names.h"
 #include "spectrum/palette_patch.h"
 #include "spectrum/palette_tables.h"
 
 namespace kestrane::spectrum {
 
 namespace {
-
-constexpr const char* kPalette = "VGA.PAC";
 
 // Whether the palette holds every byte of `patch`.
 bool holds(std::span<const std::uint8_t> palette, std::span<const Patch> patch) {
@@ -60,10 +59,10 @@ void report_palette(Report& report, std::span<const std::uint8_t> palette, bool 
 }
 
 void report_spectrum(Report& report, bool all_colours) {
-  std::optional<std::string> name = files::find(kPalette);
+  std::optional<std::string> name = files::find(files::kVgaPac);
   if (!name) {
-    report.section(kPalette);
-    report.trouble(files::cannot_line(files::Use::kRead, kPalette, files::why_not_found(kPalette)));
+    report.section(files::kVgaPac);
+    report.trouble(files::cannot_line(files::Use::kRead, files::kVgaPac, files::why_not_found(files::kVgaPac)));
     return;
   }
   report.section(*name);

@@ -5,15 +5,13 @@
 
 #include "console/routines.h"
 #include "files/game_files.h"
+#include "files/game_names.h"
 #include "spectrum/palette_patch.h"
 #include "spectrum/palette_tables.h"
 
 namespace kestrane::spectrum {
 
 namespace {
-
-constexpr const char* kPaletteName = "VGA.PAC";
-constexpr const char* kPristineName = "VGA.ORI";
 
 enum ToolChoice { kEmpire = 1, kRebel, kIonCannon, kEnvironment, kRestore, kExit };
 
@@ -81,8 +79,8 @@ void report(Console& con, const std::string& text) {
 // Why the palette cannot be changed, or nothing when it can; `file` is then open.
 std::string open_palette(files::GameFile& file) {
   std::string why;
-  auto name = files::find(kPaletteName);
-  if (!name) return files::cannot(files::Use::kChange, kPaletteName, files::why_not_found(kPaletteName));
+  auto name = files::find(files::kVgaPac);
+  if (!name) return files::cannot(files::Use::kChange, files::kVgaPac, files::why_not_found(files::kVgaPac));
   if (!file.open_update(*name, &why)) return files::cannot(files::Use::kChange, *name, why);
   auto size = file.size(&why);
   if (!size) return files::cannot(files::Use::kRead, *name, why);
@@ -108,10 +106,10 @@ void change(Console& con, files::GameFile& file, std::span<const Patch> patch) {
 void restore(Console& con, files::GameFile& file) {
   std::string palette = file.name();
   file.close(nullptr);
-  auto pristine = files::find(kPristineName);
+  auto pristine = files::find(files::kVgaOri);
   files::CopyTrouble why;
   if (!pristine)
-    why = {kPristineName, files::Use::kRead, files::why_not_found(kPristineName)};
+    why = {std::string(files::kVgaOri), files::Use::kRead, files::why_not_found(files::kVgaOri)};
   else if (files::copy_atomic(*pristine, palette, &why))
     return;
   report(con, "The colors could not be restored:\n\r " + why.text() + "\n\r " + palette + " was not replaced.");
