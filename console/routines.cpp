@@ -78,6 +78,18 @@ int getchoice(Console& con, const std::function<void()>& prompt, int lower, int 
   }
 }
 
+std::string screen_lines(std::string_view plain) {
+  std::string text;
+  for (char c : plain) {
+    // The console writer's line feed keeps the column: the return and the margin follow it.
+    if (c == '\n')
+      text += "\n\r ";
+    else
+      text += c;
+  }
+  return text;
+}
+
 int getint(Console& con, int upper, int lower) {
   int x = con.wherex(), y = con.wherey();
   int value = -1;

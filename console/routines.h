@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -39,6 +40,10 @@ std::optional<int> read_number(Console& con);
 /// Reads one word as formatted input does: white space and line ends skipped, up to
 /// the next white space, which stays pending.
 std::string read_word(Console& con);
+
+/// Lines of plain text (apart at '\n', as the files layer words what went wrong) as the
+/// dialogues write them: each line after the first on a row of its own, one column in.
+std::string screen_lines(std::string_view plain);
 
 /// The line-based bounded reader: a line of one or two digits between `lower` and
 /// `upper`; any other line puts the cursor back and is read again, silently.

@@ -21,7 +21,7 @@ using Region = std::array<std::uint8_t, ships::kCraftTableSize>;
 // there is one, says which file and why, on the lines below.
 void warn(Console& con, const std::string& text, const std::string& reason = {}) {
   con.std_puts(text);
-  if (!reason.empty()) con.std_puts("\n\r " + reason);
+  if (!reason.empty()) con.std_puts("\n\r " + screen_lines(reason));
   paused(con);
 }
 

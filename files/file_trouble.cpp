@@ -15,7 +15,7 @@ std::string cannot_line(Use use, std::string_view name, std::string_view why) {
 
 std::string cannot(Use use, std::string_view name, std::string_view why) {
   std::string text = cannot_line(use, name, why);
-  if (why == kNoSuchFile) text += "\n\r " + std::string(kStartInGameDirectory);
+  if (why == kNoSuchFile) text += "\n" + std::string(kStartInGameDirectory);
   return text;
 }
 

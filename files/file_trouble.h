@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Why a game file could not be used, in the same words whatever system holds it and
-// whichever tool tells the player.
+// whichever tool tells the player. A text of several lines comes apart at '\n' alone,
+// with no margin: the dialogue that shows it lays its lines out.
 
 namespace kestrane::files {
 
@@ -24,7 +25,7 @@ inline constexpr std::string_view kInUse = "it is being used by another program"
 /// Said below the reason when a game file is simply missing: the usual cause is a
 /// start in another directory.
 inline constexpr std::string_view kStartInGameDirectory =
-    "Kestrane works on the files of the directory it is started in:\n\r start it in the game's directory.";
+    "Kestrane works on the files of the directory it is started in:\nstart it in the game's directory.";
 
 /// What a tool wanted of the file it could not use.
 enum class Use {
@@ -36,7 +37,7 @@ enum class Use {
 
 /// The player's word on file `name` that could not be used for `use`, because `why`:
 /// "FLIGHT.OVL cannot be opened for changes: permission denied." When the file is simply
-/// missing, kStartInGameDirectory follows on the next lines (after "\n\r ").
+/// missing, kStartInGameDirectory follows on the next lines.
 std::string cannot(Use use, std::string_view name, std::string_view why);
 
 /// The first line of cannot(): the file and the reason alone, for a line of a report.

@@ -25,12 +25,13 @@ constexpr Patch kCorrection[] = {
 void no_pilot(Console& con, bool none_listed) {
   con.textcolor(PcColor::kGreen);
   con.cputs("\n                 *** No pilot exists by that name! ***\n\n\n\n\r");
-  if (none_listed) con.cprintf(" %s\n\r", std::string(files::kStartInGameDirectory).c_str());
+  if (none_listed) con.cprintf(" %s\n\r", screen_lines(files::kStartInGameDirectory).c_str());
 }
 
+// `text`: plain lines, as the files layer gives its reasons.
 void refuse(Console& con, const std::string& text) {
   con.textcolor(PcColor::kLightRed);
-  con.cprintf("\n *** %s ***\n\n\n\n\r", text.c_str());
+  con.cprintf("\n *** %s ***\n\n\n\n\r", screen_lines(text).c_str());
 }
 
 // Opens the pilot file of `name` and reads its status and rank. Anything that keeps

@@ -27,18 +27,18 @@ bool open_overlay(Console& con, files::GameFile& fp) {
                        " workshop does not modify. Nothing was changed.\n\r");
       return false;
     }
-    trouble(con, "\n\r " + files::cannot(files::Use::kChange, files::kFlightOvl, why) + "\n\r");
+    trouble(con, "\n\r " + screen_lines(files::cannot(files::Use::kChange, files::kFlightOvl, why)) + "\n\r");
     return false;
   }
   std::string why;
   if (!fp.open_update(*name, &why)) {
-    trouble(con, "\n\r " + files::cannot(files::Use::kChange, *name, why) + "\n\r");
+    trouble(con, "\n\r " + screen_lines(files::cannot(files::Use::kChange, *name, why)) + "\n\r");
     return false;
   }
   std::optional<std::uint64_t> size = fp.size(&why);
   if (!size) {
     fp.close(nullptr);
-    trouble(con, "\n\r " + files::cannot(files::Use::kRead, *name, why) + "\n\r");
+    trouble(con, "\n\r " + screen_lines(files::cannot(files::Use::kRead, *name, why)) + "\n\r");
     return false;
   }
   if (*size < kCraftTableEnd) {
@@ -100,8 +100,8 @@ void restore_all(Console& con, files::GameFile& fp) {
     paused(con);
     return;
   }
-  trouble(con, "\n\r The ships could not be returned to standard specifications:\n\r " + why.text() + "\n\r " +
-                   overlay + " was not replaced.\n\r");
+  trouble(con, "\n\r The ships could not be returned to standard specifications:\n\r " + screen_lines(why.text()) +
+                   "\n\r " + overlay + " was not replaced.\n\r");
 }
 
 // Entry 10: the overlay closed, its factory restores of this visit flushed to the disk.

@@ -112,7 +112,8 @@ void restore(Console& con, files::GameFile& file) {
     why = {std::string(files::kVgaOri), files::Use::kRead, files::why_not_found(files::kVgaOri)};
   else if (files::copy_atomic(*pristine, palette, &why))
     return;
-  report(con, "The colors could not be restored:\n\r " + why.text() + "\n\r " + palette + " was not replaced.");
+  report(con, "The colors could not be restored:\n\r " + screen_lines(why.text()) + "\n\r " + palette +
+                  " was not replaced.");
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ void spectrum(Console& con) {
   std::string trouble = open_palette(file);
   if (!trouble.empty()) {
     con.clrscr();
-    report(con, trouble + "\n\r Nothing has been changed.");
+    report(con, screen_lines(trouble) + "\n\r Nothing has been changed.");
     return;
   }
 
