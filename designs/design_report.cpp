@@ -14,21 +14,17 @@ void report_design_file(Report& report, const std::string& name) {
   // The name goes to the terminal too: never its control bytes.
   const std::string shown = shown_name(name);
   files::GameFile design;
+  files::Trouble trouble;
+  if (!files::open_checked(name, files::Use::kRead, ships::kCraftTableSize, &design, &trouble,
+                           files::Spelling::kExact)) {
+    // The loader refuses a design that ends inside its craft table: a fact of the design, not a failure.
+    if (trouble.too_short)
+      report.fact(shown, trouble.why);
+    else
+      report.trouble(files::cannot_line(trouble.use, shown, trouble.why));
+    return;
+  }
   std::string err;
-  if (!design.open_read(name, &err)) {
-    report.trouble(files::cannot_line(files::Use::kRead, shown, err));
-    return;
-  }
-  const std::optional<std::uint64_t> size = design.size(&err);
-  if (!size) {
-    report.trouble(files::cannot_line(files::Use::kRead, shown, err));
-    return;
-  }
-  // The loader refuses a design that ends inside its craft table.
-  if (*size < ships::kCraftTableSize) {
-    report.fact(shown, "too short to load (" + std::to_string(*size) + " bytes)");
-    return;
-  }
   const std::optional<std::string> description = read_description(design, &err);
   if (!description) {
     report.trouble(files::cannot_line(files::Use::kRead, shown, err));

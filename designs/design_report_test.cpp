@@ -53,9 +53,9 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
             "  Blank.KVD: (no description)\n"
             "  cut.kvd: Short\n"
             "  FULL.kvd: " + full + "\n"
-            "  none.kvd: too short to load (0 bytes)\n"
+            "  none.kvd: it is too short (0 bytes)\n"
             "  odd.kvd: ab???[2J???cd?\xCE\x98\n"  // the PC's 0xE9 is Theta
-            "  stub.kvd: too short to load (3807 bytes)\n"
+            "  stub.kvd: it is too short (3807 bytes)\n"
             "  wing.kvd: Ace wing\n");
   // clang-format on
   EXPECT_EQ(status, 0);

@@ -25,33 +25,18 @@ void warn(Console& con, const std::string& text, const std::string& reason = {})
   paused(con);
 }
 
-// Opens the overlay for `use`; otherwise gives the reason, naming the file.
-bool open_overlay(files::GameFile& fli, files::Use use, std::string* reason) {
-  std::optional<std::string> name = files::find(files::kFlightOvl);
-  std::string why;
-  if (!name) {
-    *reason = files::cannot(use, files::kFlightOvl, files::why_not_found(files::kFlightOvl));
-    return false;
-  }
-  bool open = use == files::Use::kRead ? fli.open_read(*name, &why) : fli.open_update(*name, &why);
-  if (!open) *reason = files::cannot(use, *name, why);
-  return open;
-}
-
 // The region is only ever taken whole: an overlay that ends inside it gives nothing.
 bool read_region(Region& block, std::string* err, std::string* reason) {
   files::GameFile fli;
-  if (!open_overlay(fli, files::Use::kRead, reason)) {
+  files::Trouble trouble;
+  if (!files::open_checked(files::kFlightOvl, files::Use::kRead, ships::kCraftTableEnd, &fli, &trouble)) {
     *err = "Warning: Unable to locate flight.ovl. File not saved";
+    *reason = trouble.text();
     return false;
   }
-  std::optional<std::uint64_t> size = fli.size(nullptr);
-  std::size_t got = 0;
   std::string why;
-  if (!size || *size < ships::kCraftTableEnd || !fli.read_block(ships::kCraftTableOffset, block, &got, &why) ||
-      got != block.size()) {
-    *err = why.empty() ? "Warning: flight.ovl is too short to hold the ship designs. File not saved"
-                       : "Warning: Unable to read flight.ovl (" + why + "). File not saved";
+  if (!fli.read_exactly(ships::kCraftTableOffset, block, &why)) {
+    *err = "Warning: Unable to read flight.ovl (" + why + "). File not saved";
     return false;
   }
   return true;
@@ -119,34 +104,27 @@ void load(Console& con) {
   const std::string shown = shown_name(chosen);
 
   Region block{};
-  std::string err;
   {
     files::GameFile design;
-    std::size_t got = 0;
-    if (!design.open_read(chosen, &err) || !design.read_block(0, block, &got, &err)) {
-      warn(con, "Warning: Unable to load " + shown + ". File not loaded", files::cannot(files::Use::kRead, shown, err));
-      return;
-    }
-    if (got != block.size()) {
-      warn(con, "Warning: " + shown + " is too short to be a ship design. File not loaded");
+    files::Trouble trouble;
+    if (!files::open_checked(chosen, files::Use::kRead, block.size(), &design, &trouble, files::Spelling::kExact) ||
+        !design.read_exactly(0, block, &trouble.why)) {
+      trouble.name = shown;
+      warn(con, "Warning: Unable to load " + shown + ". File not loaded", trouble.text());
       return;
     }
   }
 
   files::GameFile fli;
-  std::string reason;
-  if (!open_overlay(fli, files::Use::kChange, &reason)) {
+  files::Trouble trouble;
+  // Writing past the end of a shorter overlay would lengthen it with bytes it never had.
+  if (!files::open_checked(files::kFlightOvl, files::Use::kChange, ships::kCraftTableEnd, &fli, &trouble)) {
     // The warning's words stand even when the overlay is there but will not open for
-    // changes; the reason below says which it is.
-    warn(con, "Warning: Unable to locate flight.ovl. File not loaded", reason);
+    // changes or is too short; the reason below says which it is.
+    warn(con, "Warning: Unable to locate flight.ovl. File not loaded", trouble.text());
     return;
   }
-  std::optional<std::uint64_t> size = fli.size(&err);
-  if (!size || *size < ships::kCraftTableEnd) {
-    // Writing there would lengthen the overlay with bytes it never had.
-    warn(con, "Warning: flight.ovl is too short to hold the ship designs. File not loaded");
-    return;
-  }
+  std::string err;
   if (!fli.write_block(ships::kCraftTableOffset, block, &err) || !fli.close(&err))
     warn(con, "Warning: Unable to write flight.ovl. The design may be loaded only in part",
          fli.name() + ": " + err + ".");

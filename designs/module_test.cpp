@@ -174,8 +174,12 @@ TEST(DesignSaveTest, AnOverlayMissingOrTooShortSavesNothing) {
       {std::nullopt,
        "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file.\n Kestrane "
        "works on the files of the directory it is started in:\n start it in the game's directory."},
-      {ships::kCraftTableEnd - 1, "Warning: flight.ovl is too short to hold the ship designs. File not saved"},
-      {ships::kCraftTableOffset, "Warning: flight.ovl is too short to hold the ship designs. File not saved"},
+      {ships::kCraftTableEnd - 1,
+       "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: it is too short (182271 "
+       "bytes)."},
+      {ships::kCraftTableOffset,
+       "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: it is too short (178464 "
+       "bytes)."},
   };
   for (const auto& c : cases) {
     GameDir dir;
@@ -267,10 +271,16 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
     std::optional<std::size_t> overlay_size;
     std::string warning;
   } cases[] = {
-      {3807, kOverlaySize, "Warning: d.kvd is too short to be a ship design. File not loaded"},
-      {0, kOverlaySize, "Warning: d.kvd is too short to be a ship design. File not loaded"},
-      {3872, ships::kCraftTableEnd - 1, "Warning: flight.ovl is too short to hold the ship designs. File not loaded"},
-      {3872, 100, "Warning: flight.ovl is too short to hold the ship designs. File not loaded"},
+      {3807, kOverlaySize,
+       "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (3807 bytes)."},
+      {0, kOverlaySize,
+       "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (0 bytes)."},
+      {3872, ships::kCraftTableEnd - 1,
+       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is too "
+       "short (182271 bytes)."},
+      {3872, 100,
+       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is too "
+       "short (100 bytes)."},
       {3872, std::nullopt,
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no such "
        "file.\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory."},

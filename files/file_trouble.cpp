@@ -2,6 +2,8 @@
 
 namespace kestrane::files {
 
+std::string too_short(std::uint64_t size) { return "it is too short (" + std::to_string(size) + " bytes)"; }
+
 std::string cannot_line(Use use, std::string_view name, std::string_view why) {
   const char* what = "cannot be opened";
   switch (use) {

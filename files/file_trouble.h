@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ inline constexpr std::string_view kIoError = "input/output error";
 inline constexpr std::string_view kAlreadyThere = "it is already there";
 /// Another program holds the file open and shares it with no one (the game, running).
 inline constexpr std::string_view kInUse = "it is being used by another program";
+/// The file ended before the bytes a tool read from it: it was cut short meanwhile.
+inline constexpr std::string_view kEndedWhileRead = "it ended while being read";
+
+/// The reason for a file that holds fewer bytes than a tool needs: "it is too short (575 bytes)".
+std::string too_short(std::uint64_t size);
 
 /// Said below the reason when a game file is simply missing: the usual cause is a
 /// start in another directory.
@@ -42,5 +48,19 @@ std::string cannot(Use use, std::string_view name, std::string_view why);
 
 /// The first line of cannot(): the file and the reason alone, for a line of a report.
 std::string cannot_line(Use use, std::string_view name, std::string_view why);
+
+/// What kept a game file from being used: the file, for what, and why.
+struct Trouble {
+  std::string name;
+  Use use = Use::kRead;
+  std::string why;
+  /// The file is there and opens, but holds fewer bytes than were asked for.
+  bool too_short = false;
+  /// As the player reads it: cannot().
+  std::string text() const { return cannot(use, name, why); }
+  /// Its first line, for a report: cannot_line().
+  std::string line() const { return cannot_line(use, name, why); }
+  bool operator==(const Trouble&) const = default;
+};
 
 }  // namespace kestrane::files

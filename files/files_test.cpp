@@ -148,6 +148,82 @@ TEST(GameFileTest, AFailedWriteIsReported) {
   EXPECT_EQ(err, "input/output error");
 }
 
+TEST(GameFileTest, ReadingExactlyFailsWhereTheFileEndsBefore) {
+  GameDir dir;
+  const Bytes data = random_bytes(100, 3);
+  write_file("S.BIN", data);
+  GameFile f;
+  ASSERT_TRUE(f.open_read("S.BIN", nullptr));
+  Bytes out(40, 0);
+  std::string err;
+  EXPECT_TRUE(f.read_exactly(60, out, &err)) << err;
+  EXPECT_EQ(out, Bytes(data.begin() + 60, data.end()));
+  out.resize(41);
+  EXPECT_FALSE(f.read_exactly(60, out, &err));
+  EXPECT_EQ(err, "it ended while being read");
+}
+
+// A tool's game file is found whatever its case, opened for the tool's use and long enough;
+// or the tool is told which file it is and why not, with nothing left open.
+TEST(OpenCheckedTest, OpensAGameFileLongEnoughOrSaysWhichAndWhy) {
+  const struct {
+    const char* what;
+    const char* name;
+    Use use;
+    std::uint64_t min_size;
+    std::optional<Trouble> trouble;  // nothing: opened, as "flight.ovl"
+  } cases[] = {
+      {"found in other letters, of the size asked for", "FLIGHT.OVL", Use::kChange, 100, std::nullopt},
+      {"found, for reading", "Flight.Ovl", Use::kRead, 0, std::nullopt},
+      {"one byte short", "vga.pac", Use::kRead, 100,
+       Trouble{"Vga.Pac", Use::kRead, "it is too short (99 bytes)", true}},
+      {"empty", "PILOT.PLT", Use::kChange, 1, Trouble{"pilot.plt", Use::kChange, "it is too short (0 bytes)", true}},
+      {"missing, named as the game spells it", "vga.ori", Use::kRead, 0,
+       Trouble{"VGA.ORI", Use::kRead, "no such file"}},
+      {"a directory", "dock.kvd", Use::kChange, 0, Trouble{"DOCK.KVD", Use::kChange, "it is a directory"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir dir;
+    const Bytes overlay = random_bytes(100, 41);
+    write_file("flight.ovl", overlay);
+    write_file("Vga.Pac", random_bytes(99, 42));
+    write_file("pilot.plt", {});
+    std::filesystem::create_directory("DOCK.KVD");
+    GameFile f;
+    Trouble trouble;
+    const bool open = open_checked(c.name, c.use, c.min_size, &f, &trouble);
+    EXPECT_EQ(open, !c.trouble);
+    EXPECT_EQ(f.is_open(), open);
+    if (c.trouble) {
+      EXPECT_EQ(trouble, *c.trouble);
+      continue;
+    }
+    EXPECT_EQ(f.name(), "flight.ovl");
+    // Opened for changes, it takes them; opened for reading, it does not.
+    EXPECT_EQ(f.write_byte(7, 0x0A, nullptr), c.use == Use::kChange);
+    EXPECT_TRUE(f.close(nullptr));
+    EXPECT_TRUE(
+        same_bytes(c.use == Use::kChange ? with_changes(overlay, {{7, 0x0A}}) : overlay, read_file("flight.ovl")));
+  }
+}
+
+// A name the directory gave is opened as it is spelled, where another spelling stands beside it.
+TEST(OpenCheckedTest, ANameAsTheDirectorySpellsItIsOpenedAsSpelled) {
+  if (auto why = kestrane::testing::names_case_blind()) GTEST_SKIP() << *why;
+  GameDir dir;
+  write_file("FLEET.KVD", random_bytes(10, 43));
+  const Bytes fleet = random_bytes(10, 44);
+  write_file("fleet.kvd", fleet);
+  GameFile f;
+  ASSERT_TRUE(open_checked("fleet.kvd", Use::kRead, 10, &f, nullptr, Spelling::kExact));
+  Bytes out(10, 0);
+  EXPECT_TRUE(f.read_exactly(0, out, nullptr));
+  EXPECT_EQ(out, fleet);
+  ASSERT_TRUE(open_checked("fleet.kvd", Use::kRead, 10, &f, nullptr));
+  EXPECT_EQ(f.name(), "FLEET.KVD") << "found whatever its case, the game's own spelling wins";
+}
+
 // Patches go in the order given; the first that fails stops them, and is the one named.
 TEST(GameFileTest, PatchesAreWrittenInOrderUntilOneFails) {
   GameDir dir;
@@ -185,7 +261,7 @@ TEST(CopyAtomicTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
   Bytes original = random_bytes(5000, 11);
   write_file("FLIGHT.ORI", original);
   write_file("FLIGHT.OVL", random_bytes(6000, 12));
-  CopyTrouble trouble;
+  Trouble trouble;
   EXPECT_TRUE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &trouble)) << trouble.text();
   EXPECT_TRUE(same_bytes(original, read_file("FLIGHT.OVL")));
   EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
@@ -234,7 +310,7 @@ TEST(CopyAtomicTest, AFailedCopyLeavesTheTargetAsItWas) {
   GameDir dir;
   Bytes live = random_bytes(3000, 5);
   write_file("FLIGHT.OVL", live);
-  CopyTrouble trouble;
+  Trouble trouble;
   EXPECT_FALSE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &trouble));
   EXPECT_EQ(trouble.name, "FLIGHT.ORI");
   EXPECT_EQ(trouble.use, Use::kRead);
@@ -351,7 +427,7 @@ TEST(CopyAtomicTest, ReadOnlyDirectoryIsSaidToBeNotWritable) {
   write_file("VGA.ORI", random_bytes(3000, 8));
   write_file("VGA.PAC", live);
   chmod(".", 0555);
-  CopyTrouble trouble;
+  Trouble trouble;
   bool copied = copy_atomic("VGA.ORI", "VGA.PAC", &trouble);
   std::string err;
   bool written = write_atomic("NEW.KVD", live, &err);

@@ -73,7 +73,7 @@ TEST(WindowsFilesTest, AFileHeldOpenByAnotherProgramIsInUse) {
     EXPECT_EQ(err, "it is being used by another program");
     EXPECT_FALSE(f.open_read("FLIGHT.OVL", &err));
     EXPECT_EQ(err, "it is being used by another program");
-    CopyTrouble trouble;
+    Trouble trouble;
     EXPECT_FALSE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &trouble));
     EXPECT_EQ(trouble.text(), "FLIGHT.OVL cannot be replaced: it is being used by another program.");
   }
@@ -96,7 +96,7 @@ TEST(WindowsFilesTest, AReplacedFileKeepsItsAttributesAndAReadOnlyOneStays) {
   const Bytes live = random_bytes(768, 9);
   write_file("VGA.PAC", live);
   set_attributes("VGA.PAC", FILE_ATTRIBUTE_READONLY);
-  CopyTrouble trouble;
+  Trouble trouble;
   EXPECT_FALSE(copy_atomic("VGA.ORI", "VGA.PAC", &trouble));
   set_attributes("VGA.PAC", FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(trouble.text(), "VGA.PAC cannot be replaced: permission denied.");

@@ -43,9 +43,40 @@ bool GameFile::write_patches(std::span<const Patch> patches, Patch* failed, std:
   return true;
 }
 
-bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble, Replace replace) {
+bool GameFile::read_exactly(std::uint64_t offset, std::span<std::uint8_t> out, std::string* err) const {
+  std::size_t got = 0;
+  if (!read_block(offset, out, &got, err)) return false;
+  if (got == out.size()) return true;
+  if (err) *err = std::string(kEndedWhileRead);
+  return false;
+}
+
+bool open_checked(std::string_view name, Use use, std::uint64_t min_size, GameFile* file, Trouble* trouble,
+                  Spelling spelling) {
+  auto fail = [&](std::string shown, std::string why, bool short_file = false) {
+    file->close(nullptr);
+    if (trouble) *trouble = Trouble{std::move(shown), use, std::move(why), short_file};
+    return false;
+  };
+  std::string found(name);
+  if (spelling == Spelling::kAnyCase) {
+    std::optional<std::string> there = find(name);
+    // A file that is not there is named as the game spells it.
+    if (!there) return fail(dos_name(name), why_not_found(name));
+    found = std::move(*there);
+  }
+  std::string why;
+  const bool open = use == Use::kRead ? file->open_read(found, &why) : file->open_update(found, &why);
+  if (!open) return fail(found, why);
+  const std::optional<std::uint64_t> size = file->size(&why);
+  if (!size) return fail(found, why);
+  if (*size < min_size) return fail(found, too_short(*size), true);
+  return true;
+}
+
+bool copy_atomic(const std::string& from, const std::string& to, Trouble* trouble, Replace replace) {
   auto fail = [&](const std::string& name, Use use, std::string why) {
-    if (trouble) *trouble = CopyTrouble{name, use, std::move(why)};
+    if (trouble) *trouble = Trouble{name, use, std::move(why)};
     return false;
   };
   GameFile src;
@@ -54,9 +85,7 @@ bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* tr
   auto len = src.size(&why);
   if (!len) return fail(from, Use::kRead, why);
   std::vector<std::uint8_t> data(static_cast<std::size_t>(*len));
-  std::size_t got = 0;
-  if (!src.read_block(0, data, &got, &why) || got != data.size())
-    return fail(from, Use::kRead, why.empty() ? "it changed while being read" : why);
+  if (!src.read_exactly(0, data, &why)) return fail(from, Use::kRead, why);
   src.close(nullptr);
   if (!write_atomic(to, data, &why, replace))
     return fail(to, replace == Replace::kYes ? Use::kReplace : Use::kSave, why);

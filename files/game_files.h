@@ -57,6 +57,8 @@ class GameFile {
   bool write_block(std::uint64_t offset, std::span<const std::uint8_t> data, std::string* err);
   /// Reads up to `out.size()` bytes from `offset`; `*got` is how many there were.
   bool read_block(std::uint64_t offset, std::span<std::uint8_t> out, std::size_t* got, std::string* err) const;
+  /// Reads `out.size()` bytes from `offset`, all of them; a file that ends before is kEndedWhileRead.
+  bool read_exactly(std::uint64_t offset, std::span<std::uint8_t> out, std::string* err) const;
   /// Flushes and closes; false when the data may not have reached the disk.
   bool close(std::string* err);
 
@@ -71,14 +73,17 @@ class GameFile {
   std::string name_;
 };
 
-/// What kept a copy from being made: the file that could not be used, for what, and why.
-struct CopyTrouble {
-  std::string name;
-  Use use = Use::kRead;
-  std::string why;
-  /// As the player reads it.
-  std::string text() const { return cannot(use, name, why); }
+/// How open_checked takes the name it is given.
+enum class Spelling {
+  kAnyCase,  ///< a game file's name, found whatever the case of its letters (find)
+  kExact,    ///< the directory's own spelling, as find or list gave it
 };
+
+/// Opens game file `name` for `use` (Use::kRead: for reading; any other: for changes in
+/// place) and makes sure that it holds at least `min_size` bytes. Otherwise `*trouble`
+/// (when given) says which file and why, and `*file` is left closed.
+bool open_checked(std::string_view name, Use use, std::uint64_t min_size, GameFile* file, Trouble* trouble,
+                  Spelling spelling = Spelling::kAnyCase);
 
 /// Whether a whole-file write may take the place of a file already there.
 enum class Replace { kYes, kNo };
@@ -87,7 +92,7 @@ enum class Replace { kYes, kNo };
 /// there is none): written beside it under a temporary name, flushed, then put in its
 /// place, so `to` is never left half written. What an earlier, killed copy to `to` left
 /// behind is removed first.
-bool copy_atomic(const std::string& from, const std::string& to, CopyTrouble* trouble, Replace replace = Replace::kYes);
+bool copy_atomic(const std::string& from, const std::string& to, Trouble* trouble, Replace replace = Replace::kYes);
 
 /// Writes `data` as the whole of file `name` the same way: temporary file, flush, then
 /// in its place; the directory is flushed after, so that the new name lasts as well.

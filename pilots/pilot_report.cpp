@@ -146,24 +146,15 @@ std::string tour_state_of(std::uint8_t byte) {
 void report_pilot_file(Report& report, const std::string& name) {
   report.section(name);
   files::GameFile file;
-  std::string err;
-  if (!file.open_read(name, &err)) {
-    report.trouble(files::cannot_line(files::Use::kRead, name, err));
-    return;
-  }
-  const std::optional<std::uint64_t> size = file.size(&err);
-  if (!size) {
-    report.trouble(files::cannot_line(files::Use::kRead, name, err));
-    return;
-  }
-  if (*size < kMinPilotFileSize) {
-    report.trouble(name + " is too short to be a pilot file (" + std::to_string(*size) + " bytes).");
+  files::Trouble trouble;
+  if (!files::open_checked(name, files::Use::kRead, kMinPilotFileSize, &file, &trouble, files::Spelling::kExact)) {
+    report.trouble(trouble.line());
     return;
   }
   Record record{};
-  std::size_t got = 0;
-  if (!file.read_block(0, record, &got, &err) || got != record.size()) {
-    report.trouble(files::cannot_line(files::Use::kRead, name, err.empty() ? std::string("it ended early") : err));
+  std::string err;
+  if (!file.read_exactly(0, record, &err)) {
+    report.trouble(files::cannot_line(files::Use::kRead, name, err));
     return;
   }
 

@@ -248,8 +248,8 @@ TEST(PilotReportTest, AFileTooShortOrMissingIsOneTroubleLineAndTheRestAreReporte
   write_file("DUNN.PLT", just_long_enough);
   int status = -1;
   EXPECT_EQ(pilots_report(&status),
-            "ALDO.PLT\n! ALDO.PLT is too short to be a pilot file (755 bytes).\n" + section("BRINN.PLT", {}) +
-                "CADE.PLT\n! CADE.PLT is too short to be a pilot file (0 bytes).\n" + section("DUNN.PLT", {}));
+            "ALDO.PLT\n! ALDO.PLT cannot be opened: it is too short (755 bytes).\n" + section("BRINN.PLT", {}) +
+                "CADE.PLT\n! CADE.PLT cannot be opened: it is too short (0 bytes).\n" + section("DUNN.PLT", {}));
   EXPECT_EQ(status, 1);
 
   // A file gone between the listing and its reading: one line, without the reminder of where to start.

@@ -37,42 +37,27 @@ void refuse(Console& con, const std::string& text) {
 // Opens the pilot file of `name` and reads its status and rank. Anything that keeps
 // the file from being changed safely ends here, with the user told why.
 bool open_pilot(Console& con, const std::string& name, bool none_listed, files::GameFile& fp, Pilot& pilot) {
-  std::optional<std::string> file;
-  const std::string wanted = name + std::string(files::kPilotExtension);
-  if (is_pilot_name(name)) file = files::find(wanted);
-  if (!file) {
+  files::Trouble trouble;
+  // Every field written lies below kMinPilotFileSize; a shorter file would only grow.
+  const bool open = is_pilot_name(name) && files::open_checked(name + std::string(files::kPilotExtension),
+                                                               files::Use::kChange, kMinPilotFileSize, &fp, &trouble);
+  if (!open) {
     // Something of that name that is no pilot file is said to be so, not to be missing.
-    std::string why = is_pilot_name(name) ? files::why_not_found(wanted) : std::string(files::kNoSuchFile);
-    if (why == files::kNoSuchFile)
+    if (!is_pilot_name(name) || trouble.why == files::kNoSuchFile)
       no_pilot(con, none_listed);
     else
-      refuse(con, files::cannot(files::Use::kChange, files::dos_name(wanted), why));
-    return false;
-  }
-  std::string err;
-  if (!fp.open_update(*file, &err)) {
-    refuse(con, files::cannot(files::Use::kChange, *file, err));
-    return false;
-  }
-  std::optional<std::uint64_t> size = fp.size(&err);
-  if (!size) {
-    refuse(con, files::cannot(files::Use::kRead, *file, err));
-    return false;
-  }
-  // Every field written lies below this size; a shorter file would only grow.
-  if (*size < kMinPilotFileSize) {
-    refuse(con, *file + " is too short to be a pilot file (" + std::to_string(*size) + " bytes).");
+      refuse(con, trouble.text());
     return false;
   }
   std::array<std::uint8_t, 1> byte{};
-  std::size_t got = 0;
-  if (!fp.read_block(kStatus, byte, &got, &err) || got != 1) {
-    refuse(con, files::cannot(files::Use::kRead, *file, err.empty() ? std::string("it ended early") : err));
+  std::string err;
+  if (!fp.read_exactly(kStatus, byte, &err)) {
+    refuse(con, files::cannot(files::Use::kRead, fp.name(), err));
     return false;
   }
   pilot.st = byte[0];
-  if (!fp.read_block(kRank, byte, &got, &err) || got != 1) {
-    refuse(con, files::cannot(files::Use::kRead, *file, err.empty() ? std::string("it ended early") : err));
+  if (!fp.read_exactly(kRank, byte, &err)) {
+    refuse(con, files::cannot(files::Use::kRead, fp.name(), err));
     return false;
   }
   pilot.rk = byte[0];

@@ -168,7 +168,7 @@ TEST(PilotLookupTest, AFileTooShortForEveryFieldIsRefusedAndLeftAsItIs) {
     EXPECT_TRUE(r.finished) << size;
     EXPECT_EQ(r.ending, Ending::kNoPilot) << size;
     const std::string expected =
-        " *** SHORT.PLT is too short to be a pilot file (" + std::to_string(size) + " bytes). ***";
+        " *** SHORT.PLT cannot be opened for changes: it is too short (" + std::to_string(size) + " bytes). ***";
     EXPECT_EQ(row_text(r.t->screen(), 13), expected) << size;
     EXPECT_EQ(r.t->transcript().find("Good day"), std::string::npos) << size;
     EXPECT_TRUE(same_bytes(before, read_file("SHORT.PLT"))) << size;

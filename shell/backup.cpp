@@ -30,9 +30,9 @@ bool back_up(const Pair& pair, std::string* out) {
     return not_made(files::cannot_line(files::Use::kSave, pair.pristine, in_the_way));
   std::optional<std::string> live = files::find(pair.live);
   if (!live) return not_made(files::cannot_line(files::Use::kRead, pair.live, files::why_not_found(pair.live)));
-  files::CopyTrouble trouble;
+  files::Trouble trouble;
   if (!files::copy_atomic(*live, std::string(pair.pristine), &trouble, files::Replace::kNo))
-    return not_made(files::cannot_line(trouble.use, trouble.name, trouble.why));
+    return not_made(trouble.line());
   *out += std::string(pair.pristine) + " was made from " + *live + ".\n";
   return true;
 }

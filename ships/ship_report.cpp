@@ -191,25 +191,18 @@ void report_crafts(Report& report, std::span<const std::uint8_t> table) {
 }
 
 void report_ships(Report& report) {
-  std::optional<std::string> name = files::find(files::kFlightOvl);
-  if (!name) {
-    report.section(files::kFlightOvl);
-    report.trouble(files::cannot_line(files::Use::kRead, files::kFlightOvl, files::why_not_found(files::kFlightOvl)));
-    return;
-  }
-  report.section(*name);
   files::GameFile fli;
-  std::string why;
-  std::array<std::uint8_t, kCraftTableSize> table{};
-  std::size_t got = 0;
-  if (!fli.open_read(*name, &why) || !fli.read_block(kCraftTableOffset, table, &got, &why)) {
-    report.trouble(files::cannot_line(files::Use::kRead, *name, why));
+  files::Trouble trouble;
+  const bool open = files::open_checked(files::kFlightOvl, files::Use::kRead, kCraftTableEnd, &fli, &trouble);
+  report.section(open ? fli.name() : trouble.name);
+  if (!open) {
+    report.trouble(trouble.line());
     return;
   }
-  if (got != table.size()) {
-    std::optional<std::uint64_t> size = fli.size(nullptr);
-    report.trouble(*name + " is too short to hold the ship specifications (" + std::to_string(size.value_or(0)) +
-                   " bytes).");
+  std::array<std::uint8_t, kCraftTableSize> table{};
+  std::string why;
+  if (!fli.read_exactly(kCraftTableOffset, table, &why)) {
+    report.trouble(files::cannot_line(files::Use::kRead, fli.name(), why));
     return;
   }
   report_crafts(report, table);

@@ -228,7 +228,7 @@ TEST(ShipReportTest, AnOverlayMissingOrTooShortIsSaidAndFailsTheReport) {
       {"a directory", [] { std::filesystem::create_directory("flight.ovl"); },
        "FLIGHT.OVL\n! FLIGHT.OVL cannot be opened: it is a directory.\n"},
       {"short", [] { write_file("Flight.Ovl", random_bytes(0x2C7FF, 7)); },
-       "Flight.Ovl\n! Flight.Ovl is too short to hold the ship specifications (182271 bytes).\n"},
+       "Flight.Ovl\n! Flight.Ovl cannot be opened: it is too short (182271 bytes).\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -17,37 +17,17 @@ namespace {
 // Opens the overlay for update and makes sure it holds the whole craft table; otherwise
 // says why and leaves every file as it is.
 bool open_overlay(Console& con, files::GameFile& fp) {
-  std::optional<std::string> name = files::find(files::kFlightOvl);
-  if (!name) {
-    std::string why = files::why_not_found(files::kFlightOvl);
-    std::optional<std::string> cd = files::find(files::kCdFlightOvl);
-    if (why == files::kNoSuchFile && cd) {
-      trouble(con, "\n\r " + *cd +
-                       " is the flight file of the CD edition of the game, which this\n\r"
-                       " workshop does not modify. Nothing was changed.\n\r");
-      return false;
-    }
-    trouble(con, "\n\r " + screen_lines(files::cannot(files::Use::kChange, files::kFlightOvl, why)) + "\n\r");
+  files::Trouble why;
+  if (files::open_checked(files::kFlightOvl, files::Use::kChange, kCraftTableEnd, &fp, &why)) return true;
+  std::optional<std::string> cd = why.why == files::kNoSuchFile ? files::find(files::kCdFlightOvl) : std::nullopt;
+  if (cd) {
+    trouble(con, "\n\r " + *cd +
+                     " is the flight file of the CD edition of the game, which this\n\r"
+                     " workshop does not modify. Nothing was changed.\n\r");
     return false;
   }
-  std::string why;
-  if (!fp.open_update(*name, &why)) {
-    trouble(con, "\n\r " + screen_lines(files::cannot(files::Use::kChange, *name, why)) + "\n\r");
-    return false;
-  }
-  std::optional<std::uint64_t> size = fp.size(&why);
-  if (!size) {
-    fp.close(nullptr);
-    trouble(con, "\n\r " + screen_lines(files::cannot(files::Use::kRead, *name, why)) + "\n\r");
-    return false;
-  }
-  if (*size < kCraftTableEnd) {
-    fp.close(nullptr);
-    trouble(con, "\n\r " + *name + " is too short to hold the ship specifications (" + std::to_string(*size) +
-                     " bytes,\n\r the table ends at " + std::to_string(kCraftTableEnd) + "). Nothing was changed.\n\r");
-    return false;
-  }
-  return true;
+  trouble(con, "\n\r " + screen_lines(why.text()) + "\n\r");
+  return false;
 }
 
 void intro(Console& con) {
@@ -91,7 +71,7 @@ void restore_all(Console& con, files::GameFile& fp) {
   std::string overlay = fp.name();
   fp.close(nullptr);
   std::optional<std::string> pristine = files::find(files::kFlightOri);
-  files::CopyTrouble why;
+  files::Trouble why;
   if (!pristine) {
     why = {std::string(files::kFlightOri), files::Use::kRead, files::why_not_found(files::kFlightOri)};
   } else if (files::copy_atomic(*pristine, overlay, &why)) {

@@ -288,8 +288,7 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
        {" BFLIGHT.OVL is the flight file of the CD edition of the game, which this",
         " workshop does not modify. Nothing was changed."}},
       {"too short", [] { write_file("FLIGHT.OVL", random_bytes(0x2C7FF, 15)); },
-       {" FLIGHT.OVL is too short to hold the ship specifications (182271 bytes,",
-        " the table ends at 182272). Nothing was changed."}},
+       {" FLIGHT.OVL cannot be opened for changes: it is too short (182271 bytes)."}},
   };
   // clang-format on
   for (const auto& c : cases) {

@@ -59,23 +59,18 @@ void report_palette(Report& report, std::span<const std::uint8_t> palette, bool 
 }
 
 void report_spectrum(Report& report, bool all_colours) {
-  std::optional<std::string> name = files::find(files::kVgaPac);
-  if (!name) {
-    report.section(files::kVgaPac);
-    report.trouble(files::cannot_line(files::Use::kRead, files::kVgaPac, files::why_not_found(files::kVgaPac)));
-    return;
-  }
-  report.section(*name);
   files::GameFile pac;
-  std::string why;
-  std::array<std::uint8_t, kPaletteMinSize> palette{};
-  std::size_t got = 0;
-  if (!pac.open_read(*name, &why) || !pac.read_block(0, palette, &got, &why)) {
-    report.trouble(files::cannot_line(files::Use::kRead, *name, why));
+  files::Trouble trouble;
+  const bool open = files::open_checked(files::kVgaPac, files::Use::kRead, kPaletteMinSize, &pac, &trouble);
+  report.section(open ? pac.name() : trouble.name);
+  if (!open) {
+    report.trouble(trouble.line());
     return;
   }
-  if (got != palette.size()) {
-    report.trouble(*name + " is too short to be the game's palette (" + std::to_string(got) + " bytes).");
+  std::array<std::uint8_t, kPaletteMinSize> palette{};
+  std::string why;
+  if (!pac.read_exactly(0, palette, &why)) {
+    report.trouble(files::cannot_line(files::Use::kRead, pac.name(), why));
     return;
   }
   report_palette(report, palette, all_colours);

@@ -133,7 +133,7 @@ TEST(PaletteReportTest, APaletteMissingOrTooShortIsSaidAndFailsTheReport) {
   } cases[] = {
       {"missing", [] {}, "VGA.PAC\n! VGA.PAC cannot be opened: no such file.\n"},
       {"short", [] { write_file("VGA.PAC", random_bytes(0x23F, 8)); },
-       "VGA.PAC\n! VGA.PAC is too short to be the game's palette (575 bytes).\n"},
+       "VGA.PAC\n! VGA.PAC cannot be opened: it is too short (575 bytes).\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -78,16 +78,9 @@ void report(Console& con, const std::string& text) {
 
 // Why the palette cannot be changed, or nothing when it can; `file` is then open.
 std::string open_palette(files::GameFile& file) {
-  std::string why;
-  auto name = files::find(files::kVgaPac);
-  if (!name) return files::cannot(files::Use::kChange, files::kVgaPac, files::why_not_found(files::kVgaPac));
-  if (!file.open_update(*name, &why)) return files::cannot(files::Use::kChange, *name, why);
-  auto size = file.size(&why);
-  if (!size) return files::cannot(files::Use::kRead, *name, why);
-  if (*size < kPaletteMinSize)
-    return *name + " is too short to be the game's palette: " + std::to_string(*size) + " bytes, at least " +
-           std::to_string(kPaletteMinSize) + " needed.";
-  return {};
+  files::Trouble trouble;
+  if (files::open_checked(files::kVgaPac, files::Use::kChange, kPaletteMinSize, &file, &trouble)) return {};
+  return trouble.text();
 }
 
 void change(Console& con, files::GameFile& file, std::span<const Patch> patch) {
@@ -107,7 +100,7 @@ void restore(Console& con, files::GameFile& file) {
   std::string palette = file.name();
   file.close(nullptr);
   auto pristine = files::find(files::kVgaOri);
-  files::CopyTrouble why;
+  files::Trouble why;
   if (!pristine)
     why = {std::string(files::kVgaOri), files::Use::kRead, files::why_not_found(files::kVgaOri)};
   else if (files::copy_atomic(*pristine, palette, &why))

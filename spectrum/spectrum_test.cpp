@@ -286,7 +286,7 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
       {"a directory", "VGA.PAC", [] { std::filesystem::create_directory("VGA.PAC"); },
        "VGA.PAC cannot be opened for changes: it is a directory."},
       {"short", "VGA.PAC", [] { write_file("VGA.PAC", random_bytes(0x23F, 41)); },
-       "VGA.PAC is too short to be the game's palette: 575 bytes, at least 576 needed."},
+       "VGA.PAC cannot be opened for changes: it is too short (575 bytes)."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
