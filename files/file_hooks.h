@@ -7,8 +7,8 @@
 #include "files/patch.h"
 
 // The files layer's hooks for tests: failures a test sets up, and records of what the
-// layer did. Their state is kept here, apart from any system's own face of the layer:
-// that face asks here before each write and flush and says here what it did.
+// layer did. Their state is kept here; the layer's shared steps (game_files.cpp) ask here
+// before each write and flush and say here what they did, on every system alike.
 
 namespace kestrane::files {
 
@@ -38,7 +38,7 @@ struct FileEvent {
 /// For tests: every flush, close and rename of a file is appended to `log` (nullptr: none is).
 void record_file_events_for_testing(std::vector<FileEvent>* log);
 
-// What each system's face of the files layer calls.
+// What the files layer's shared steps call.
 namespace hooks {
 /// True when the write about to be made is to fail as a test set up.
 bool next_write_fails();
