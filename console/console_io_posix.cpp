@@ -1,4 +1,3 @@
-#include <errno.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,15 +10,6 @@
 namespace kestrane {
 
 namespace {
-
-void write_fd(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 class TerminalIo : public ConsoleIo {
  public:
@@ -46,7 +36,7 @@ bool output_is_terminal() {
 std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
   if (output_is_terminal()) return std::make_unique<TerminalIo>(isatty(0));
   return plain_io(
-      screen, [](std::string_view t) { write_fd(1, t); }, std::make_unique<FdKeys>(0));
+      screen, [](std::string_view t) { write_all(1, t); }, std::make_unique<FdKeys>(0));
 }
 
 }  // namespace kestrane

@@ -18,14 +18,6 @@ namespace kestrane {
 
 namespace {
 
-void write_handle(HANDLE h, std::string_view text) {
-  while (!text.empty()) {
-    DWORD written = 0;
-    if (!::WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written == 0) return;
-    text.remove_prefix(written);
-  }
-}
-
 bool is_console(HANDLE h) {
   DWORD mode = 0;
   return h && h != INVALID_HANDLE_VALUE && ::GetConsoleMode(h, &mode);
@@ -64,7 +56,7 @@ std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
   end_on_interrupt();
   if (is_console(out)) return std::make_unique<ConsoleFaceIo>(in, out, is_console(in));
   return plain_io(
-      screen, [out](std::string_view t) { write_handle(out, t); }, std::make_unique<HandleKeys>(in));
+      screen, [out](std::string_view t) { write_all(out, t); }, std::make_unique<HandleKeys>(in));
 }
 
 }  // namespace kestrane

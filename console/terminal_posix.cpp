@@ -28,22 +28,10 @@ int g_out_fd = 1;
 termios g_saved{};
 termios g_raw{};
 
-void write_all(int fd, const char* data, std::size_t len) {
-  while (len > 0) {
-    ssize_t n = ::write(fd, data, len);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    data += n;
-    len -= static_cast<std::size_t>(n);
-  }
-}
-
 void restore_from_signal() {
   if (!g_face_active) return;
   if (g_raw_active) tcsetattr(g_tty_fd, TCSANOW, &g_saved);
-  write_all(g_out_fd, kAnsiRestore, sizeof kAnsiRestore - 1);
+  write_all(g_out_fd, std::string_view(kAnsiRestore, sizeof kAnsiRestore - 1));
 }
 
 void wake_up() {
@@ -116,6 +104,15 @@ bool locale_is_utf8() {
 
 }  // namespace
 
+void write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
 PosixTerminal::PosixTerminal(int in_fd, int out_fd, bool raw_input)
     : in_fd_(in_fd), out_fd_(out_fd), renderer_(locale_is_utf8()) {
   g_out_fd = out_fd_;
@@ -155,7 +152,7 @@ PosixTerminal::PosixTerminal(int in_fd, int out_fd, bool raw_input)
 
 PosixTerminal::~PosixTerminal() { restore(); }
 
-void PosixTerminal::write_out(std::string_view text) const { write_all(out_fd_, text.data(), text.size()); }
+void PosixTerminal::write_out(std::string_view text) const { write_all(out_fd_, text); }
 
 void PosixTerminal::size(int* cols, int* rows) const {
   winsize ws{};

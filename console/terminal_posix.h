@@ -10,6 +10,10 @@
 
 namespace kestrane {
 
+/// Writes all of `text` to `fd`, again after a call a signal broke into; gives up on an
+/// error. Safe in a signal handler.
+void write_all(int fd, std::string_view text);
+
 /// The terminal face: writes the frames of an AnsiRenderer to the terminal, and keeps it
 /// in raw mode while the program runs (when standard input is the terminal too).
 class PosixTerminal : public Display {

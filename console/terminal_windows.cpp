@@ -35,8 +35,7 @@ volatile LONG g_active = 0;
 void give_back(bool leave_screen) {
   if (::InterlockedExchange(&g_active, 0) == 0) return;
   if (leave_screen && g_saved.vt) {
-    DWORD written = 0;
-    ::WriteFile(g_saved.out, kAnsiRestore, sizeof kAnsiRestore - 1, &written, nullptr);
+    write_all(g_saved.out, std::string_view(kAnsiRestore, sizeof kAnsiRestore - 1));
   } else if (leave_screen) {
     CONSOLE_SCREEN_BUFFER_INFO info;
     if (::GetConsoleScreenBufferInfo(g_saved.out, &info)) {
@@ -84,6 +83,14 @@ bool draws_escape_sequences() {
 }
 
 }  // namespace
+
+void write_all(void* h, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    if (!::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0) return;
+    bytes.remove_prefix(written);
+  }
+}
 
 bool console_text_for_the_run(void* out) {
   static HANDLE s_out = nullptr;
@@ -143,13 +150,7 @@ WindowsConsole::Window WindowsConsole::window() const {
                 info.srWindow.Left, info.srWindow.Top, info.dwSize.Y};
 }
 
-void WindowsConsole::write_out(std::string_view bytes) const {
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!::WriteFile(out_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || written == 0) return;
-    bytes.remove_prefix(written);
-  }
-}
+void WindowsConsole::write_out(std::string_view bytes) const { write_all(out_, bytes); }
 
 void WindowsConsole::present(const Screen& screen) {
   last_screen_ = &screen;

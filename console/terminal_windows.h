@@ -14,6 +14,9 @@
 
 namespace kestrane {
 
+/// Writes all of `bytes` to handle `h` (a console, a pipe or a file); gives up on an error.
+void write_all(void* h, std::string_view bytes);
+
 /// Makes Ctrl-C and Ctrl-Break end the program as a console program ends on them (exit code
 /// STATUS_CONTROL_C_EXIT), the console given back first; closing the window gives it back too.
 void end_on_interrupt();
