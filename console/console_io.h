@@ -21,12 +21,20 @@ class ConsoleIo {
   virtual ScreenListener* listener() { return nullptr; }
 };
 
-/// Makes the standard streams carry bytes exactly as given, where a system would change line
-/// ends on the way; at the very start, before anything is read or written.
-void use_binary_streams();
+/// What a run writes to standard output, as far as the standard streams' set-up goes.
+enum class RunOutput {
+  kOwn,     ///< the faces, which set up a console themselves, or text as it is
+  kReport,  ///< a report, which a console is to draw as a terminal does
+};
+
+/// Sets the standard streams up for the whole run, once, before anything is read or written.
+/// On Windows they carry bytes exactly as given, no carriage return added or taken away, and
+/// for a report a console takes UTF-8, and escape sequences where it draws them, until the
+/// process ends. Elsewhere they are so already.
+void set_up_standard_streams(RunOutput output);
 
 /// True when standard output is a terminal that takes escape sequences (not TERM=dumb), or a
-/// Windows console that draws them.
+/// Windows console that set_up_standard_streams() found to draw them.
 bool output_is_terminal();
 
 /// Chooses and sets up the faces for `screen`; the terminal is restored when the

@@ -25,8 +25,8 @@ class TerminalIo : public ConsoleIo {
 
 }  // namespace
 
-// The standard streams carry bytes as they are here.
-void use_binary_streams() {}
+// The standard streams carry bytes as they are here, and a terminal draws what a report writes.
+void set_up_standard_streams(RunOutput) {}
 
 bool output_is_terminal() {
   const char* term = std::getenv("TERM");

@@ -18,6 +18,9 @@ namespace kestrane {
 
 namespace {
 
+// Found by set_up_standard_streams(): standard output a console that draws escape sequences.
+bool g_output_is_terminal = false;
+
 bool is_console(HANDLE h) {
   DWORD mode = 0;
   return h && h != INVALID_HANDLE_VALUE && ::GetConsoleMode(h, &mode);
@@ -38,17 +41,14 @@ class ConsoleFaceIo : public ConsoleIo {
 
 }  // namespace
 
-void use_binary_streams() {
+void set_up_standard_streams(RunOutput output) {
   // The same bytes as on any other system: no carriage return added, none taken away.
   for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
+  // A console counts as a terminal where it draws escape sequences.
+  if (output == RunOutput::kReport) g_output_is_terminal = console_text_for_the_run(::GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
-// A console counts as a terminal where it draws escape sequences; it is set up for the rest
-// of the run to take them, and UTF-8, the first time this is asked.
-bool output_is_terminal() {
-  static const bool terminal = console_text_for_the_run(::GetStdHandle(STD_OUTPUT_HANDLE));
-  return terminal;
-}
+bool output_is_terminal() { return g_output_is_terminal; }
 
 std::unique_ptr<ConsoleIo> open_console_io(Screen& screen) {
   HANDLE in = ::GetStdHandle(STD_INPUT_HANDLE);

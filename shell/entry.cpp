@@ -65,6 +65,16 @@ std::string why(const std::error_code& ec) {
   return ec.message();
 }
 
+// Enters each of `dirs` from the one before; "" or the usage error of the first that cannot be.
+std::string enter(const std::vector<std::string>& dirs) {
+  for (const std::string& dir : dirs) {
+    std::error_code ec;
+    fs::current_path(dir, ec);
+    if (ec) return "cannot enter the directory '" + dir + "': " + why(ec);
+  }
+  return {};
+}
+
 // The game's own files, by the names the tools open and the patterns they list.
 bool is_game_file(const std::string& name) {
   for (std::string_view own : {files::kFlightOvl, files::kFlightOri, files::kVgaPac, files::kVgaOri})
@@ -132,18 +142,19 @@ int run_menu(Log* log) {
 }  // namespace
 
 int run_kestrane(std::span<const char* const> args) {
-  use_binary_streams();
   Options o;
   std::string error;
-  if (!parse_options(args, &o, &error)) return usage_error(error);
+  const bool parsed = parse_options(args, &o, &error);
+  const std::string cannot_enter = parsed ? enter(o.directories) : std::string();
+  // Before a byte is written. A console is taken for a report only once it is sure that
+  // the report is what this run writes, not an error.
+  const bool report = parsed && cannot_enter.empty() && o.action == Action::kReport;
+  set_up_standard_streams(report ? RunOutput::kReport : RunOutput::kOwn);
+  if (!parsed) return usage_error(error);
   if (o.action == Action::kHelp) return output(help_text(), 0);
   if (o.action == Action::kVersion) return output(version_text(), 0);
-  for (const std::string& dir : o.directories) {
-    std::error_code ec;
-    fs::current_path(dir, ec);
-    if (ec) return usage_error("cannot enter the directory '" + dir + "': " + why(ec));
-  }
-  if (o.action == Action::kReport) return run_report(o);
+  if (!cannot_enter.empty()) return usage_error(cannot_enter);
+  if (report) return run_report(o);
   if (o.action == Action::kBackup) {
     std::string out;
     int status = backup(&out);
