@@ -9,28 +9,25 @@
 #include "console/input.h"
 #include "console/terminal_posix.h"
 #include "shell/main_menu.h"
+#include "testing/pipe.h"
+#include "testing/run_tool.h"
+#include "testing/test_console.h"
 
 namespace kestrane::bench {
 
 namespace {
 
-std::string drain(int fd) {
-  std::string out;
-  char buf[65536];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
-  return out;
-}
-
 // Each read of a key is just after the face presented the screen: what the pipe holds
 // then is that frame.
-class FrameKeys : public ScriptKeys {
+class FrameKeys : public testing::StringKeys {
  public:
-  FrameKeys(std::string keys, int from, const Screen& screen, std::vector<Frame>& frames)
-      : ScriptKeys(std::move(keys)), from_(from), screen_(screen), frames_(frames) {}
+  FrameKeys(std::string_view keys, int from, const Screen& screen, std::vector<Frame>& frames)
+      : from_(from), screen_(screen), frames_(frames) {
+    type(keys);
+  }
   std::optional<int> read_key() override {
-    frames_.push_back({drain(from_), screen_});
-    return ScriptKeys::read_key();
+    frames_.push_back({testing::drain(from_), screen_});
+    return StringKeys::read_key();
   }
 
  private:
@@ -40,12 +37,6 @@ class FrameKeys : public ScriptKeys {
 };
 
 }  // namespace
-
-std::optional<int> ScriptKeys::read_key() {
-  while (pos_ < keys_.size())
-    if (auto key = bytes_.push(static_cast<unsigned char>(keys_[pos_++]))) return key;
-  return std::nullopt;
-}
 
 bool record_frames(const std::string& keys, std::vector<Frame>* frames, std::string* err) {
   int fds[2];
@@ -60,7 +51,7 @@ bool record_frames(const std::string& keys, std::vector<Frame>* frames, std::str
   {
     Screen screen;
     PosixTerminal term(fds[0], fds[1], /*raw_input=*/false);
-    drain(fds[0]);  // the set-up before the first frame
+    testing::drain(fds[0]);  // the set-up before the first frame
     FrameKeys script(keys, fds[0], screen, *frames);
     Input input(script, screen, term);
     Console con(screen, input);
@@ -76,22 +67,11 @@ bool record_frames(const std::string& keys, std::vector<Frame>* frames, std::str
 }
 
 bool run_in_process(const std::string& keys, std::vector<files::WriteRecord>* writes, std::string* err) {
-  writes->clear();
-  Screen screen;
-  NullDisplay display;
-  ScriptKeys script(keys);
-  Input input(script, screen, display);
-  Console con(screen, input);
-  files::record_writes_for_testing(writes);
-  bool ended = false;
-  try {
-    run_main_menu(con);
-    ended = true;
-  } catch (const InputEnded&) {
-  }
-  files::record_writes_for_testing(nullptr);
-  if (!ended || !script.all_read()) {
-    *err = ended ? "the session ended before its last answer" : "the session was still asking when its answers ran out";
+  const testing::ToolRun run = testing::run_tool(keys, run_main_menu);
+  *writes = run.writes;
+  if (run.waiting || !run.all_read) {
+    *err = run.waiting ? "the session was still asking when its answers ran out"
+                       : "the session ended before its last answer";
     return false;
   }
   return true;

@@ -3,24 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
 #include "console/screen.h"
 #include "files/game_files.h"
 
 namespace kestrane::bench {
-
-/// Keys from a string, as a pipe gives them; none once it is used up.
-class ScriptKeys : public KeySource {
- public:
-  explicit ScriptKeys(std::string keys) : keys_(std::move(keys)) {}
-  std::optional<int> read_key() override;
-  bool all_read() const { return pos_ >= keys_.size(); }
-
- protected:
-  std::string keys_;
-  std::size_t pos_ = 0;
-  ByteKeys bytes_;
-};
 
 /// One frame of the terminal face: the bytes it sent, and the screen model they show.
 struct Frame {

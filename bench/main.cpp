@@ -10,9 +10,6 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 
 #include "bench/child.h"
 #include "bench/driver.h"
@@ -21,12 +18,14 @@
 #include "bench/strace_log.h"
 #include "console/hex.h"
 #include "ships/craft_table.h"
+#include "testing/fixtures.h"
+#include "testing/test_console.h"
 
 namespace kestrane::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using testing::Bytes;
 
 constexpr int kRepetitions = 41;
 constexpr double kTrafficLimit = 1.2;
@@ -58,35 +57,18 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-Bytes seeded_bytes(std::size_t size, std::uint32_t seed) {
-  std::mt19937 gen(seed);
-  Bytes b(size);
-  for (auto& byte : b) byte = static_cast<std::uint8_t>(gen());
-  return b;
-}
-
 bool write_bytes(const fs::path& path, const std::string& data) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(data.data(), static_cast<std::streamsize>(data.size()));
-  return static_cast<bool>(f);
+  return testing::write_file(path.string(), Bytes(data.begin(), data.end()));
 }
 
 std::string read_bytes(const fs::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string text_row(const Screen& s, int y) {
-  std::string t;
-  for (int x = 1; x <= kColumns; ++x) t.push_back(static_cast<char>(s.cell(x, y).ch));
-  return t;
+  const Bytes b = testing::read_file(path.string());
+  return std::string(b.begin(), b.end());
 }
 
 bool shows(const Screen& s, const std::string& text) {
   for (int y = 1; y <= kRows; ++y)
-    if (text_row(s, y).find(text) != std::string::npos) return true;
+    if (testing::row_text(s, y).find(text) != std::string::npos) return true;
   return false;
 }
 
@@ -166,9 +148,9 @@ struct SessionRun {
 // afterwards is the seeded one with exactly those bytes changed.
 bool prepare_session(const Paths& p, SessionRun* s) {
   s->session = every_craft_every_group();
-  Bytes before = seeded_bytes(ships::kCraftTableEnd, kOverlaySeed);
+  Bytes before = testing::random_bytes(ships::kCraftTableEnd, kOverlaySeed);
   std::string err;
-  if (!write_bytes(p.game / "FLIGHT.OVL", std::string(before.begin(), before.end())) || ::chdir(p.game.c_str()) != 0) {
+  if (!testing::write_file((p.game / "FLIGHT.OVL").string(), before) || ::chdir(p.game.c_str()) != 0) {
     cannot("the overlay could not be written in the game directory");
     return false;
   }
@@ -183,8 +165,7 @@ bool prepare_session(const Paths& p, SessionRun* s) {
   }
   s->after = before;
   for (const auto& w : s->writes) s->after.at(w.offset) = w.byte;
-  std::string now = read_bytes(p.game / "FLIGHT.OVL");
-  if (now != std::string(s->after.begin(), s->after.end())) {
+  if (testing::read_file((p.game / "FLIGHT.OVL").string()) != s->after) {
     cannot("the overlay after the session is not the seeded one with the session's bytes changed");
     return false;
   }
@@ -231,7 +212,7 @@ void system_calls(const Paths& p, const SessionRun& s) {
     return;
   }
   bool same_bytes = calls.bytes == s.writes;
-  bool same_file = read_bytes(p.game / "FLIGHT.OVL") == std::string(s.after.begin(), s.after.end());
+  bool same_file = testing::read_file((p.game / "FLIGHT.OVL").string()) == s.after;
   auto per_visit = [&](std::size_t n) { return num(static_cast<double>(n) / static_cast<double>(visits), 2); };
   row("positioned writes to FLIGHT.OVL", std::to_string(calls.pwrites), "= " + std::to_string(bytes) + " patched bytes",
       calls.pwrites == bytes ? "ok" : "over");
@@ -328,15 +309,13 @@ int run(const char* argv0, const char* program) {
   p.self = self_path(argv0);
   p.kestrane = program ? fs::absolute(program).string() : KESTRANE_BINARY;
   p.reference = KESTRANE_REFERENCE_BINARY;
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kestrane-bench.XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) {
-    std::printf("bench: no temporary directory under %s\n", pattern.c_str());
+  testing::TempDir root;
+  std::string err;
+  if (!root.make("kestrane-bench-", &err)) {
+    std::printf("bench: %s\n", err.c_str());
     return 1;
   }
-  p.root = buf.data();
+  p.root = root.path();
   p.game = p.root / "game";
   fs::create_directory(p.game);
   std::printf(
@@ -354,8 +333,8 @@ int run(const char* argv0, const char* program) {
   }
   start_up(p);
 
-  std::error_code ec;
-  if (::chdir("/") == 0) fs::remove_all(p.root, ec);
+  // Out of the directory before it goes; it goes all the same when that fails.
+  if (::chdir("/") != 0) std::printf("bench: the temporary directory could not be left\n");
   if (g_failed) std::printf("\nbench: some figures could not be measured (see above)\n");
   return g_failed ? 1 : 0;
 }

@@ -12,7 +12,7 @@
 namespace kestrane {
 namespace {
 
-using testing::TerminalModel;
+using namespace kestrane::testing;
 
 TEST(AnsiColorTest, PcColoursMapToTheTerminalsOwn) {
   // clang-format off
@@ -102,7 +102,7 @@ TEST(AnsiRendererTest, SendsNoCellRaw) {
     EXPECT_TRUE(shown.feed(out, &err)) << "utf8 " << utf8 << ": " << err;
     EXPECT_EQ(shown.differences(s, utf8), "") << "utf8 " << utf8;
     out += renderer.finish(s);
-    EXPECT_EQ(testing::raw_control(out, utf8), "") << "utf8 " << utf8;
+    EXPECT_EQ(raw_control(out, utf8), "") << "utf8 " << utf8;
   }
 }
 
@@ -114,7 +114,7 @@ TEST(AnsiRendererTest, EveryFrameReplayedOnATerminalShowsTheScreen) {
   for (int rows : {kRows, kRows - 1}) {
     for (bool utf8 : {true, false}) {
       std::string label = std::to_string(rows) + " rows, utf8 " + std::to_string(utf8);
-      testing::RandomScreen changes(20240611, [](testing::RandomScreen& r) {
+      RandomScreen changes(20240611, [](RandomScreen& r) {
         static const char kPieces[] = "abcXYZ019 >>=.*";
         std::string t;
         for (int i = r.pick(1, 30); i > 0; --i) {

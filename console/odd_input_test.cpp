@@ -13,7 +13,7 @@
 namespace kestrane {
 namespace {
 
-using testing::TestConsole;
+using namespace kestrane::testing;
 
 const std::string kMegabyte(std::size_t{1} << 20, '\0');
 std::string megabyte_of(char c) { return std::string(kMegabyte.size(), c); }
@@ -67,7 +67,7 @@ TEST(OddInputTest, EachKindOfPromptKeepsOneLineAndGoesOnAsItsRoutineSays) {
     // The message may come late on a row after a long echo: the log wraps it at the 80th column.
     std::string log = t.transcript();
     std::erase(log, '\n');
-    EXPECT_EQ(testing::count(log, kOutsideOfLimits), c.refused) << c.what;
+    EXPECT_EQ(count(log, kOutsideOfLimits), c.refused) << c.what;
   }
 }
 

@@ -8,10 +8,7 @@
 namespace kestrane {
 namespace {
 
-using testing::count;
-using testing::row_colors;
-using testing::row_text;
-using testing::TestConsole;
+using namespace kestrane::testing;
 
 int ask(TestConsole& t, int lower, int upper, ChoiceForm form = ChoiceForm::kDialogue) {
   return getchoice(
@@ -113,7 +110,7 @@ TEST(StarsTest, SeventyEightStarsRedWhiteBlue) {
   TestConsole t;
   stars(t.con());
   EXPECT_EQ(row_text(t.screen(), 1), std::string(78, '*'));
-  EXPECT_EQ(row_colors(t.screen(), 1), testing::star_colors());
+  EXPECT_EQ(row_colors(t.screen(), 1), star_colors());
   EXPECT_EQ(t.screen().color(), 1);
   EXPECT_EQ(t.screen().cursor_x(), 79);
 }

@@ -7,8 +7,7 @@
 namespace kestrane {
 namespace {
 
-using testing::row_colors;
-using testing::row_text;
+using namespace kestrane::testing;
 
 struct WriterCase {
   const char* name;

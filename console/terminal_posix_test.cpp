@@ -15,16 +15,12 @@
 #include <string>
 #include <thread>
 
+#include "testing/pipe.h"
+
 namespace kestrane {
 namespace {
 
-std::string drain(int fd) {
-  std::string out;
-  char buf[65536];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<std::size_t>(n));
-  return out;
-}
+using testing::drain;
 
 // A pipe for the face to write into, large enough for any frame.
 struct FacePipe {

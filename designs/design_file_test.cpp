@@ -7,7 +7,7 @@
 namespace kestrane::designs {
 namespace {
 
-using testing::Bytes;
+using namespace kestrane::testing;
 
 TEST(ShownDescriptionTest, StopsAtTheFieldAndHidesControlBytes) {
   const std::string full(64, 'F');
@@ -29,8 +29,8 @@ TEST(ShownDescriptionTest, StopsAtTheFieldAndHidesControlBytes) {
 }
 
 TEST(SaveNameTest, EightCharactersAndTheExtensionOrNothing) {
-  testing::GameDir dir;
-  testing::write_file("FLEET.KVD", Bytes(10, 1));
+  GameDir dir;
+  write_file("FLEET.KVD", Bytes(10, 1));
   const struct {
     std::string typed;
     std::optional<std::string> name;

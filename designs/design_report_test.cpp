@@ -6,19 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
 
 namespace kestrane::designs {
 namespace {
 
-using testing::Bytes;
-using testing::design_with;
-using testing::GameDir;
-using testing::leaves_untouched;
-using testing::random_bytes;
-using testing::write_file;
+using namespace kestrane::testing;
 
 std::string designs_report(int* status = nullptr) {
   Report report;
@@ -31,7 +25,7 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
   GameDir dir;
   const std::string full(64, 'W');
   Bytes cut = design_with(1, "Shortened");
-  cut.resize(3808 + 5);
+  cut.resize(kDesignTableSize + 5);
   Bytes past_field = design_with(2, full);
   past_field.insert(past_field.end(), {'P', 'A', 'S', 'T'});
   write_file("wing.kvd", design_with(3, "Ace wing"));
@@ -39,8 +33,8 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
   write_file("FULL.kvd", past_field);
   write_file("odd.kvd", design_with(5, "ab\r\n\x1b[2J\b\a\tcd\x7f\xE9"));
   write_file("cut.kvd", cut);
-  write_file("bare.kvd", random_bytes(3808, 6));
-  write_file("stub.kvd", random_bytes(3807, 7));
+  write_file("bare.kvd", random_bytes(kDesignTableSize, 6));
+  write_file("stub.kvd", random_bytes(kDesignTableSize - 1, 7));
   write_file("none.kvd", {});
   write_file("FLIGHT.OVL", random_bytes(4000, 9));
   write_file("notes.kvd.txt", design_with(10, "not a design"));
@@ -64,7 +58,7 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
 // A name's control bytes never go out as they are, where a system lets a name hold them.
 TEST(DesignReportTest, ANamesControlBytesAreShownAsStandIns) {
   const std::string name = "x\x1b[1m.kvd";
-  if (auto why = testing::cannot_name(name)) GTEST_SKIP() << *why;
+  if (auto why = cannot_name(name)) GTEST_SKIP() << *why;
   GameDir dir;
   write_file(name, design_with(8, "Bold name"));
   EXPECT_EQ(designs_report(), "designs\n  x?[1m.kvd: Bold name\n");
@@ -73,7 +67,7 @@ TEST(DesignReportTest, ANamesControlBytesAreShownAsStandIns) {
 TEST(DesignReportTest, WithoutDesignsTheSectionStandsAlone) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(4000, 11));
-  write_file("MAREK.PLT", random_bytes(1706, 12));
+  write_file("MAREK.PLT", random_bytes(kPilotSize, 12));
   int status = -1;
   // clang-format off
   EXPECT_EQ(designs_report(&status), "designs\n");
@@ -91,7 +85,7 @@ TEST(DesignReportTest, ADesignGoneBeforeItIsReadIsOneTroubleLine) {
 // A design that cannot be read is one line; one that cannot be written, in a directory that
 // cannot be written, is read in full: nothing is ever opened for writing.
 TEST(DesignReportTest, ReadOnlyDesignsAreReadInFullAndAnUnreadableOneIsOneLine) {
-  if (auto why = kestrane::testing::file_modes_not_enforced()) GTEST_SKIP() << *why;
+  if (auto why = file_modes_not_enforced()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("alpha.kvd", design_with(13, "First"));
   write_file("beta.kvd", design_with(14, "Locked away"));

@@ -8,8 +8,8 @@
 
 #include "files/game_files.h"
 #include "ships/craft_table.h"
-#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
+#include "testing/run_tool.h"
 #include "testing/screen_rows.h"
 #include "testing/test_console.h"
 #include "testing/write_log.h"
@@ -17,20 +17,10 @@
 namespace kestrane::designs {
 namespace {
 
-using testing::Bytes;
-using testing::design_file;
-using testing::dir_listing;
-using testing::expect_screen;
-using testing::GameDir;
-using testing::in;
-using testing::random_bytes;
-using testing::read_file;
-using testing::row;
-using testing::row_text;
-using testing::same_bytes;
-using testing::TestConsole;
-using testing::write_file;
-using testing::WriteLog;
+using namespace kestrane::testing;
+
+// The design files the fixtures make hold the craft table the library copies.
+static_assert(kDesignTableSize == ships::kCraftTableSize);
 
 constexpr std::size_t kOverlaySize = ships::kCraftTableEnd + 777;
 const auto kBegin = static_cast<std::ptrdiff_t>(ships::kCraftTableOffset);
@@ -55,10 +45,10 @@ TEST(ModuleTest, OptionsMenuAndExitOpeningNothing) {
   const Bytes overlay = random_bytes(kOverlaySize, 1);
   write_file("FLIGHT.OVL", overlay);
   const auto before = dir_listing();
-  TestConsole t("4\n0\n3\n");
-  designs::module(t.con());
-  EXPECT_TRUE(t.all_read());
-  const Screen& s = t.screen();
+  const ToolRun t = run_tool("4\n0\n3\n", designs::module);
+  EXPECT_FALSE(t.waiting);
+  EXPECT_TRUE(t.all_read);
+  const Screen& s = t.screen;
   const std::string load = std::string(9, ' ') + "  1. Load custom ship designs from file",
                     save = "           2. Save custom ship designs to file", exit = "           3. Exit",
                     arrow = std::string(49, ' ') + "=>3";
@@ -90,23 +80,23 @@ TEST(DesignSaveTest, StoresTheRegionAndTheTypedDescription) {
     GameDir dir;
     const Bytes overlay = random_bytes(kOverlaySize, 2);
     write_file("flight.ovl", overlay);
-    TestConsole t("2\n" + c.keys + "d\n");
-    designs::module(t.con());
-    EXPECT_TRUE(t.all_read()) << c.keys;
+    const ToolRun t = run_tool("2\n" + c.keys + "d\n", designs::module);
+    EXPECT_FALSE(t.waiting);
+    EXPECT_TRUE(t.all_read) << c.keys;
     EXPECT_TRUE(same_bytes(design_file(region_of(overlay), c.description), read_file("d.kvd"))) << c.keys;
     EXPECT_TRUE(same_bytes(overlay, read_file("flight.ovl"))) << c.keys;
     EXPECT_EQ(dir_listing(), (std::vector<std::string>{"d.kvd", "flight.ovl"})) << c.keys;
     // What the screen shows is what was kept, and the arrow before it stays.
-    EXPECT_EQ(row_text(t.screen(), 9), "=>" + c.description) << c.keys;
+    EXPECT_EQ(row_text(t.screen, 9), "=>" + c.description) << c.keys;
   }
 }
 
 TEST(DesignSaveTest, TheSaveScreen) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 3));
-  TestConsole t("2\nx\nabc\n");
-  designs::module(t.con());
-  const Screen& s = t.screen();
+  const ToolRun t = run_tool("2\nx\nabc\n", designs::module);
+  EXPECT_FALSE(t.waiting);
+  const Screen& s = t.screen;
   const std::string notice = " Notice: to save custom ships, you must first have modified them",
                     by = " by using the Ship manager function of the program.",
                     enter = "  Enter Ship Design file description or hit <enter> to skip.",
@@ -132,14 +122,14 @@ TEST(DesignSaveTest, NamesAreCutToEightAndTheSameNameInAnyCaseIsReplaced) {
     GameDir dir;
     const Bytes overlay = random_bytes(kOverlaySize, 4);
     write_file("FLIGHT.OVL", overlay);
-    write_file("FLEET.KVD", random_bytes(3872, 5));
+    write_file("FLEET.KVD", random_bytes(kDesignSize, 5));
     const auto before = dir_listing();
-    TestConsole t("2\nNew\n" + c.typed + "\n");
-    designs::module(t.con());
+    const ToolRun t = run_tool("2\nNew\n" + c.typed + "\n", designs::module);
+    EXPECT_FALSE(t.waiting);
     EXPECT_EQ(dir_listing(), c.existing ? before : with(before, c.file)) << c.typed;
     EXPECT_TRUE(same_bytes(design_file(region_of(overlay), "New"), read_file(c.file))) << c.typed;
     if (!c.existing) {
-      EXPECT_TRUE(same_bytes(random_bytes(3872, 5), read_file("FLEET.KVD")));
+      EXPECT_TRUE(same_bytes(random_bytes(kDesignSize, 5), read_file("FLEET.KVD")));
     }
   }
 }
@@ -153,11 +143,10 @@ TEST(DesignSaveTest, UnsafeNamesCreateNothing) {
     const Bytes overlay = random_bytes(kOverlaySize, 6);
     write_file("FLIGHT.OVL", overlay);
     const auto before = dir_listing();
-    TestConsole t("2\nd\n" + typed + "\n\n");
-    designs::module(t.con());
-    EXPECT_TRUE(t.all_read()) << typed;
-    EXPECT_NE(t.transcript().find("Warning: Unable to save file\n\n (press the ENTER key to continue...)"),
-              std::string::npos)
+    const ToolRun t = run_tool("2\nd\n" + typed + "\n\n", designs::module);
+    EXPECT_FALSE(t.waiting);
+    EXPECT_TRUE(t.all_read) << typed;
+    EXPECT_NE(t.log.find("Warning: Unable to save file\n\n (press the ENTER key to continue...)"), std::string::npos)
         << typed;
     EXPECT_EQ(dir_listing(), before) << typed;
     EXPECT_TRUE(std::filesystem::is_empty("a")) << typed;
@@ -186,12 +175,11 @@ TEST(DesignSaveTest, AnOverlayMissingOrTooShortSavesNothing) {
     const Bytes overlay = c.size ? random_bytes(*c.size, 7) : Bytes{};
     if (c.size) write_file("FLIGHT.OVL", overlay);
     const auto before = dir_listing();
-    TestConsole t("2\n");
+    const ToolRun t = run_tool("2\n", designs::module);
     // The warning waits for Enter before the main menu clears it.
-    EXPECT_THROW(designs::module(t.con()), InputEnded);
-    EXPECT_NE(t.transcript().find(c.warning + "\n\n (press the ENTER key to continue...)"), std::string::npos)
-        << t.transcript();
-    EXPECT_EQ(t.transcript().find("Save as"), std::string::npos) << "no question is asked";
+    EXPECT_TRUE(t.waiting);
+    EXPECT_NE(t.log.find(c.warning + "\n\n (press the ENTER key to continue...)"), std::string::npos) << t.log;
+    EXPECT_EQ(t.log.find("Save as"), std::string::npos) << "no question is asked";
     EXPECT_EQ(dir_listing(), before);
     if (c.size) {
       EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
@@ -204,8 +192,8 @@ TEST(DesignSaveTest, InputEndingBeforeTheNameSavesNothing) {
     GameDir dir;
     write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 22));
     const auto before = dir_listing();
-    TestConsole t(keys);
-    EXPECT_THROW(designs::module(t.con()), InputEnded);
+    const ToolRun t = run_tool(keys, designs::module);
+    EXPECT_TRUE(t.waiting);
     EXPECT_EQ(dir_listing(), before) << keys;
   }
 }
@@ -213,17 +201,15 @@ TEST(DesignSaveTest, InputEndingBeforeTheNameSavesNothing) {
 TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 8));
-  write_file("fleet.kvd", random_bytes(3872, 9));
+  write_file("fleet.kvd", random_bytes(kDesignSize, 9));
   const auto before = dir_listing();
-  TestConsole t("2\nNew\nFLEET\n\n");
-  WriteLog log;
-  files::fail_writes_after_for_testing(0);
-  designs::module(t.con());
-  EXPECT_NE(t.transcript().find("Warning: Unable to save file\n fleet.kvd cannot be saved: input/output error."),
+  const ToolRun t = run_tool("2\nNew\nFLEET\n\n", designs::module, {.writes_allowed = 0});
+  EXPECT_FALSE(t.waiting);
+  EXPECT_NE(t.log.find("Warning: Unable to save file\n fleet.kvd cannot be saved: input/output error."),
             std::string::npos)
-      << t.transcript();
+      << t.log;
   EXPECT_EQ(dir_listing(), before) << "no temporary file is left";
-  EXPECT_TRUE(same_bytes(random_bytes(3872, 9), read_file("fleet.kvd")));
+  EXPECT_TRUE(same_bytes(random_bytes(kDesignSize, 9), read_file("fleet.kvd")));
 }
 
 TEST(DesignLoadTest, SaveThenLoadRestoresExactlyTheRegion) {
@@ -231,15 +217,15 @@ TEST(DesignLoadTest, SaveThenLoadRestoresExactlyTheRegion) {
   const Bytes saved = random_bytes(kOverlaySize, 10);
   write_file("FLIGHT.OVL", saved);
   {
-    TestConsole t("2\nBefore the battle\nbattle\n");
-    designs::module(t.con());
+    const ToolRun t = run_tool("2\nBefore the battle\nbattle\n", designs::module);
+    EXPECT_FALSE(t.waiting);
   }
   const Bytes changed = random_bytes(kOverlaySize, 11);
   write_file("FLIGHT.OVL", changed);
   const auto before = dir_listing();
-  TestConsole t("1\n1\n");
-  designs::module(t.con());
-  EXPECT_TRUE(t.all_read());
+  const ToolRun t = run_tool("1\n1\n", designs::module);
+  EXPECT_FALSE(t.waiting);
+  EXPECT_TRUE(t.all_read);
   EXPECT_TRUE(same_bytes(loaded(changed, region_of(saved)), read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), before);
 }
@@ -248,20 +234,20 @@ TEST(DesignLoadTest, LoadsTheChosenDesignWithOneWrite) {
   GameDir dir;
   const Bytes overlay = random_bytes(kOverlaySize, 12);
   write_file("flight.OVL", overlay);
-  write_file("one.kvd", random_bytes(3872, 13));
-  write_file("TWO.KVD", random_bytes(3808, 14));  // no description: the region is whole
+  write_file("one.kvd", random_bytes(kDesignSize, 13));
+  write_file("TWO.KVD", random_bytes(kDesignTableSize, 14));  // no description: the region is whole
   write_file("Three.Kvd", random_bytes(5000, 15));
   // Numbered in case-blind name order, so a script of answers can rely on the numbers.
   const std::vector<std::string> listed = {"one.kvd", "Three.Kvd", "TWO.KVD"};
   for (int n = 1; n <= 3; ++n) {
     write_file("flight.OVL", overlay);
-    WriteLog log;
-    TestConsole t("1\n" + std::to_string(n) + "\n");
-    designs::module(t.con());
+    const ToolRun t = run_tool("1\n" + std::to_string(n) + "\n", designs::module);
+    EXPECT_FALSE(t.waiting);
     const Bytes chosen = read_file(listed[static_cast<std::size_t>(n - 1)]);
-    EXPECT_TRUE(same_bytes(loaded(overlay, Bytes(chosen.begin(), chosen.begin() + 3808)), read_file("flight.OVL")))
+    EXPECT_TRUE(
+        same_bytes(loaded(overlay, Bytes(chosen.begin(), chosen.begin() + kDesignTableSize)), read_file("flight.OVL")))
         << listed[static_cast<std::size_t>(n - 1)];
-    EXPECT_TRUE(log.writes().empty()) << "the region goes in one block, not byte by byte";
+    EXPECT_TRUE(t.writes.empty()) << "the region goes in one block, not byte by byte";
   }
 }
 
@@ -271,17 +257,17 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
     std::optional<std::size_t> overlay_size;
     std::string warning;
   } cases[] = {
-      {3807, kOverlaySize,
+      {kDesignTableSize - 1, kOverlaySize,
        "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (3807 bytes)."},
       {0, kOverlaySize,
        "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (0 bytes)."},
-      {3872, ships::kCraftTableEnd - 1,
+      {kDesignSize, ships::kCraftTableEnd - 1,
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is too "
        "short (182271 bytes)."},
-      {3872, 100,
+      {kDesignSize, 100,
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is too "
        "short (100 bytes)."},
-      {3872, std::nullopt,
+      {kDesignSize, std::nullopt,
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no such "
        "file.\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory."},
   };
@@ -292,11 +278,10 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
     if (c.overlay_size) write_file("FLIGHT.OVL", overlay);
     write_file("d.kvd", d);
     const auto before = dir_listing();
-    TestConsole t("1\n1\n\n");
-    designs::module(t.con());
-    EXPECT_TRUE(t.all_read()) << c.warning;
-    EXPECT_NE(t.transcript().find(c.warning + "\n\n (press the ENTER key to continue...)"), std::string::npos)
-        << t.transcript();
+    const ToolRun t = run_tool("1\n1\n\n", designs::module);
+    EXPECT_FALSE(t.waiting);
+    EXPECT_TRUE(t.all_read) << c.warning;
+    EXPECT_NE(t.log.find(c.warning + "\n\n (press the ENTER key to continue...)"), std::string::npos) << t.log;
     EXPECT_EQ(dir_listing(), before) << c.warning;
     if (c.overlay_size) {
       EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL"))) << c.warning;
@@ -307,15 +292,15 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
 
 TEST(DesignLoadTest, AFailedWriteOrFlushIsReportedAndWaitsForEnter) {
   const Bytes overlay = random_bytes(kOverlaySize, 18);
-  const Bytes d = random_bytes(3872, 19);
+  const Bytes d = random_bytes(kDesignSize, 19);
   const struct {
     const char* what;
-    std::function<void()> fail;
+    Faults faults;
     Bytes after;
   } cases[] = {
-      {"write", [] { files::fail_writes_after_for_testing(0); }, overlay},
+      {"write", {.writes_allowed = 0}, overlay},
       // The bytes went out; only the flush on closing failed.
-      {"flush", [] { files::fail_flushes_for_testing(true); }, loaded(overlay, d)},
+      {"flush", {.flushes_fail = true}, loaded(overlay, d)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -323,15 +308,13 @@ TEST(DesignLoadTest, AFailedWriteOrFlushIsReportedAndWaitsForEnter) {
     write_file("FLIGHT.OVL", overlay);
     write_file("d.kvd", d);
     const auto before = dir_listing();
-    WriteLog log;
-    c.fail();
-    TestConsole t("1\n1\n\n");
-    designs::module(t.con());
-    EXPECT_TRUE(t.all_read()) << "the warning waits for Enter";
-    EXPECT_NE(t.transcript().find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
-                                  " FLIGHT.OVL: input/output error.\n\n (press the ENTER key to continue...)"),
+    const ToolRun t = run_tool("1\n1\n\n", designs::module, c.faults);
+    EXPECT_FALSE(t.waiting);
+    EXPECT_TRUE(t.all_read) << "the warning waits for Enter";
+    EXPECT_NE(t.log.find("Warning: Unable to write flight.ovl. The design may be loaded only in part\n"
+                         " FLIGHT.OVL: input/output error.\n\n (press the ENTER key to continue...)"),
               std::string::npos)
-        << t.transcript();
+        << t.log;
     EXPECT_TRUE(same_bytes(c.after, read_file("FLIGHT.OVL")));
     EXPECT_TRUE(same_bytes(d, read_file("d.kvd")));
     EXPECT_EQ(dir_listing(), before);
@@ -343,14 +326,14 @@ TEST(DesignLoadTest, NoDesignToLoadIsSaidAndReturns) {
   const Bytes overlay = random_bytes(kOverlaySize, 20);
   write_file("FLIGHT.OVL", overlay);
   std::filesystem::create_directory("folder.kvd");  // not a design file
-  write_file(".hidden.kvd", random_bytes(3872, 21));
+  write_file(".hidden.kvd", random_bytes(kDesignSize, 21));
   const auto before = dir_listing();
-  TestConsole t("1\n\n");
-  designs::module(t.con());
-  EXPECT_TRUE(t.all_read());
-  EXPECT_EQ(row_text(t.screen(), 3), "  There are no ship design files (*.kvd) here to load.");
-  EXPECT_EQ(row_text(t.screen(), 5), " (press the ENTER key to continue...)");
-  EXPECT_EQ(t.transcript().find("Enter Number"), std::string::npos);
+  const ToolRun t = run_tool("1\n\n", designs::module);
+  EXPECT_FALSE(t.waiting);
+  EXPECT_TRUE(t.all_read);
+  EXPECT_EQ(row_text(t.screen, 3), "  There are no ship design files (*.kvd) here to load.");
+  EXPECT_EQ(row_text(t.screen, 5), " (press the ENTER key to continue...)");
+  EXPECT_EQ(t.log.find("Enter Number"), std::string::npos);
   EXPECT_EQ(dir_listing(), before);
   EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
 }

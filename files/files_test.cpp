@@ -12,14 +12,7 @@
 namespace kestrane::files {
 namespace {
 
-using testing::Bytes;
-using testing::GameDir;
-using testing::random_bytes;
-using testing::read_file;
-using testing::same_bytes;
-using testing::with_changes;
-using testing::write_file;
-using testing::WriteLog;
+using namespace kestrane::testing;
 using Events = std::vector<FileEvent>;
 
 TEST(FindTest, FindsAFileWhateverTheCaseOfItsName) {
@@ -35,10 +28,10 @@ TEST(FindTest, FindsAFileWhateverTheCaseOfItsName) {
 }
 
 TEST(FindTest, SaysWhyANameWasNotFound) {
-  if (auto why = kestrane::testing::no_named_pipes()) GTEST_SKIP() << *why;
+  if (auto why = no_named_pipes()) GTEST_SKIP() << *why;
   GameDir dir;
   std::filesystem::create_directory("vga.pac");
-  ASSERT_TRUE(kestrane::testing::make_named_pipe("FLIGHT.OVL"));
+  ASSERT_TRUE(make_named_pipe("FLIGHT.OVL"));
   EXPECT_EQ(why_not_found("VGA.PAC"), "it is a directory");
   EXPECT_EQ(why_not_found("flight.ovl"), "it is not an ordinary file");
   EXPECT_EQ(why_not_found("VGA.ORI"), "no such file");
@@ -47,7 +40,7 @@ TEST(FindTest, SaysWhyANameWasNotFound) {
 // Where several spellings stand side by side (DOS never had them), the game's own
 // spelling wins, then the name as asked for.
 TEST(FindTest, TheDosNameWinsThenTheNameAsAskedFor) {
-  if (auto why = kestrane::testing::names_case_blind()) GTEST_SKIP() << *why;
+  if (auto why = names_case_blind()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("flight.ovl", {1});
   write_file("Flight.Ovl", {3});
@@ -90,14 +83,14 @@ TEST(GameFileTest, OpenForUpdateNeverCreatesAndNamesTheReason) {
   std::string err;
   EXPECT_FALSE(f.open_update("MISSING.OVL", &err));
   EXPECT_EQ(err, "no such file");
-  EXPECT_TRUE(testing::dir_listing().empty());
+  EXPECT_TRUE(dir_listing().empty());
   std::filesystem::create_directory("D.OVL");
   EXPECT_FALSE(f.open_update("D.OVL", &err));
   EXPECT_EQ(err, "it is a directory");
 }
 
 TEST(GameFileTest, AReadOnlyFileIsNotOpenedForUpdate) {
-  if (auto why = kestrane::testing::read_only_files_writable()) GTEST_SKIP() << *why;
+  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("RO.OVL", {1});
   chmod("RO.OVL", 0444);
@@ -108,9 +101,9 @@ TEST(GameFileTest, AReadOnlyFileIsNotOpenedForUpdate) {
 }
 
 TEST(GameFileTest, APipeUnderAGameFilesNameIsRefusedWithoutWaiting) {
-  if (auto why = kestrane::testing::no_named_pipes()) GTEST_SKIP() << *why;
+  if (auto why = no_named_pipes()) GTEST_SKIP() << *why;
   GameDir dir;
-  ASSERT_TRUE(kestrane::testing::make_named_pipe("FLIGHT.OVL"));
+  ASSERT_TRUE(make_named_pipe("FLIGHT.OVL"));
   GameFile f;
   std::string err;
   EXPECT_FALSE(f.open_read("FLIGHT.OVL", &err));  // would wait for a writer if opened blocking
@@ -267,7 +260,7 @@ TEST(CopyAtomicTest, ReplacesTheFileWholeAndLeavesNoTemporary) {
   Trouble trouble;
   EXPECT_TRUE(copy_atomic("FLIGHT.ORI", "FLIGHT.OVL", &trouble)) << trouble.text();
   EXPECT_TRUE(same_bytes(original, read_file("FLIGHT.OVL")));
-  EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
 }
 
 // A run killed in the middle of a copy leaves its hidden file beside the target; the
@@ -287,11 +280,11 @@ TEST(CopyAtomicTest, RemovesWhatAKilledCopyToTheSameFileLeftBehind) {
   std::vector<std::string> expected = {"FLIGHT.ORI", "FLIGHT.OVL", "VGA.PAC", ".FLIGHT.OVL.kestrane-D1rect"};
   expected.insert(expected.end(), others.begin(), others.end());
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(testing::dir_listing(), expected);
+  EXPECT_EQ(dir_listing(), expected);
 }
 
 TEST(CopyAtomicTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
-  if (auto why = kestrane::testing::no_unix_modes()) GTEST_SKIP() << *why;
+  if (auto why = no_unix_modes()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("VGA.ORI", random_bytes(700, 2));
   write_file("VGA.PAC", random_bytes(700, 3));
@@ -326,7 +319,7 @@ TEST(CopyAtomicTest, AFailedCopyLeavesTheTargetAsItWas) {
   EXPECT_EQ(trouble.use, Use::kReplace);
   EXPECT_EQ(trouble.why, "input/output error");
   EXPECT_TRUE(same_bytes(live, read_file("FLIGHT.OVL")));
-  EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
   // The copy written whole but not flushed never takes the name, and goes.
   {
     WriteLog log;
@@ -340,7 +333,7 @@ TEST(CopyAtomicTest, AFailedCopyLeavesTheTargetAsItWas) {
   }
   EXPECT_EQ(trouble.text(), "FLIGHT.OVL cannot be replaced: input/output error.");
   EXPECT_TRUE(same_bytes(live, read_file("FLIGHT.OVL")));
-  EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
 }
 
 // Data reaches the disk before the file holding it is let go or takes a name: a game
@@ -424,7 +417,7 @@ TEST(FlushTest, EveryWritePathFlushesBeforeItClosesOrRenamesAndTheDirectoryAfter
 // In a directory that takes no new files, the copy cannot be made beside the target:
 // that is the directory's fault, and said so, not the file's.
 TEST(CopyAtomicTest, ReadOnlyDirectoryIsSaidToBeNotWritable) {
-  if (auto why = kestrane::testing::read_only_directories_writable()) GTEST_SKIP() << *why;
+  if (auto why = read_only_directories_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   Bytes live = random_bytes(3000, 7);
   write_file("VGA.ORI", random_bytes(3000, 8));
@@ -440,7 +433,7 @@ TEST(CopyAtomicTest, ReadOnlyDirectoryIsSaidToBeNotWritable) {
   EXPECT_FALSE(written);
   EXPECT_EQ(err, "the directory is not writable");
   EXPECT_TRUE(same_bytes(live, read_file("VGA.PAC")));
-  EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"VGA.ORI", "VGA.PAC"}));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"VGA.ORI", "VGA.PAC"}));
 }
 
 }  // namespace

@@ -16,12 +16,7 @@
 namespace kestrane::files {
 namespace {
 
-using testing::Bytes;
-using testing::GameDir;
-using testing::random_bytes;
-using testing::read_file;
-using testing::same_bytes;
-using testing::write_file;
+using namespace kestrane::testing;
 
 void set_attributes(const std::string& name, DWORD attributes) {
   ASSERT_TRUE(::SetFileAttributesW(std::filesystem::path(name).c_str(), attributes)) << name;
@@ -66,7 +61,7 @@ TEST(WindowsFilesTest, AFileHeldOpenByAnotherProgramIsInUse) {
   write_file("FLIGHT.OVL", live);
   write_file("FLIGHT.ORI", random_bytes(2000, 6));
   {
-    testing::ExclusiveHold hold("FLIGHT.OVL");
+    ExclusiveHold hold("FLIGHT.OVL");
     GameFile f;
     std::string err;
     EXPECT_FALSE(f.open_update("FLIGHT.OVL", &err));
@@ -78,7 +73,7 @@ TEST(WindowsFilesTest, AFileHeldOpenByAnotherProgramIsInUse) {
     EXPECT_EQ(trouble.text(), "FLIGHT.OVL cannot be replaced: it is being used by another program.");
   }
   EXPECT_TRUE(same_bytes(live, read_file("FLIGHT.OVL")));
-  EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
 }
 
 // A replaced file keeps its attributes; a read-only one is not replaced, and says why.
@@ -92,7 +87,7 @@ TEST(WindowsFilesTest, AReplacedFileKeepsItsAttributesAndAReadOnlyOneStays) {
   EXPECT_EQ(::GetFileAttributesW(L"VGA.PAC"), before);
   EXPECT_TRUE(same_bytes(read_file("VGA.ORI"), read_file("VGA.PAC")));
 
-  if (auto why = testing::read_only_files_writable()) GTEST_SKIP() << *why;
+  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   const Bytes live = random_bytes(768, 9);
   write_file("VGA.PAC", live);
   set_attributes("VGA.PAC", FILE_ATTRIBUTE_READONLY);
@@ -101,7 +96,7 @@ TEST(WindowsFilesTest, AReplacedFileKeepsItsAttributesAndAReadOnlyOneStays) {
   set_attributes("VGA.PAC", FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(trouble.text(), "VGA.PAC cannot be replaced: permission denied.");
   EXPECT_TRUE(same_bytes(live, read_file("VGA.PAC")));
-  EXPECT_EQ(testing::dir_listing(), (std::vector<std::string>{"VGA.ORI", "VGA.PAC"}));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"VGA.ORI", "VGA.PAC"}));
 }
 
 }  // namespace

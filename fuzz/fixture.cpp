@@ -1,6 +1,5 @@
 #include "fuzz/fixture.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,32 +8,28 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <random>
 #include <string_view>
 
 #include "fuzz/invariants.h"
 #include "spectrum/palette_tables.h"
+#include "testing/fixtures.h"
 
 namespace kestrane::fuzz {
 
-// The palette the checker knows is the one the workshop needs.
+// The palette the checker knows is the one the workshop needs; the designs the fixtures
+// make hold the craft table it knows.
 static_assert(kPaletteMinSize == spectrum::kPaletteMinSize);
+static_assert(kCraftTableSize == testing::kDesignTableSize);
 
 namespace {
 
-// The size of a pilot file as the game writes it.
-constexpr std::size_t kPilotSize = 1706;
+using testing::design_with;
+using testing::kDescriptionSize;
+using testing::pilot_bytes;
+using testing::random_bytes;
+
 // The size of the game's palette file: 256 colours of three bytes.
 constexpr std::size_t kPaletteSize = 768;
-constexpr std::size_t kDescriptionSize = 64;
-constexpr std::size_t kDesignSize = kCraftTableSize + kDescriptionSize;
-
-Bytes random_bytes(std::size_t size, std::uint32_t seed) {
-  std::mt19937 gen(seed);
-  Bytes data(size);
-  for (auto& b : data) b = static_cast<std::uint8_t>(gen() & 0xFF);
-  return data;
-}
 
 // `base` with the bytes of `ranges` taken from other random bytes.
 Bytes differing_in(const Bytes& base, std::span<const Range> ranges, std::uint32_t seed) {
@@ -43,22 +38,6 @@ Bytes differing_in(const Bytes& base, std::span<const Range> ranges, std::uint32
   for (const Range& r : ranges)
     for (std::uint64_t i = r.first; i <= r.last; ++i) out[i] = other[i];
   return out;
-}
-
-Bytes pilot(std::size_t size, std::uint32_t seed, std::uint8_t status, std::uint8_t rank) {
-  Bytes b = random_bytes(size, seed);
-  b[2] = status;
-  b[3] = rank;
-  return b;
-}
-
-Bytes design(std::size_t size, std::uint32_t seed, std::string_view description) {
-  Bytes b = random_bytes(size, seed);
-  for (std::size_t i = kCraftTableSize; i < size; ++i) {
-    std::size_t at = i - kCraftTableSize;
-    b[i] = at < description.size() ? static_cast<std::uint8_t>(description[at]) : 0;
-  }
-  return b;
 }
 
 std::vector<FixtureFile> make_files() {
@@ -70,14 +49,14 @@ std::vector<FixtureFile> make_files() {
       {kOverlayPristine, differing_in(overlay, table, 12), Role::kOverlayPristine},
       {kPalette, palette, Role::kPalette},
       {kPalettePristine, differing_in(palette, kPaletteWrites, 14), Role::kPalettePristine},
-      {kActivePilot, pilot(kPilotSize, 15, 0, 2), Role::kPilot},
-      {kCapturedPilot, pilot(kPilotSize, 16, 1, 4), Role::kPilot},
-      {kKilledPilot, pilot(kPilotSize, 17, 2, 9), Role::kPilot},
+      {kActivePilot, pilot_bytes(0, 2, 15), Role::kPilot},
+      {kCapturedPilot, pilot_bytes(1, 4, 16), Role::kPilot},
+      {kKilledPilot, pilot_bytes(2, 9, 17), Role::kPilot},
       // One byte short of the last field a pilot file holds.
-      {kShortPilot, pilot(kMinPilotSize - 1, 18, 0, 1), Role::kPilot},
-      {kDesign, design(kDesignSize, 19, "Fleet of the test bench"), Role::kDesign},
+      {kShortPilot, pilot_bytes(0, 1, 18, kMinPilotSize - 1), Role::kPilot},
+      {kDesign, design_with(19, "Fleet of the test bench"), Role::kDesign},
       // The description field ends after 20 bytes, none of them zero.
-      {kCutDesign, design(kCraftTableSize + 20, 20, "abcdefghijklmnopqrst"), Role::kDesign},
+      {kCutDesign, design_with(20, "abcdefghijklmnopqrst", kCraftTableSize + 20), Role::kDesign},
       {kShortDesign, random_bytes(1000, 21), Role::kDesign},
   };
 }
@@ -116,15 +95,15 @@ std::vector<FixtureFile> many_pilots() {
   for (int i = 0; i < 25; ++i) {
     const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
     out.push_back({i % 2 ? "pilot" + number + ".plt" : "PILOT" + number + ".PLT",
-                   pilot(kPilotSize, 100 + static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(i % 3),
-                         static_cast<std::uint8_t>(i % 7)),
+                   pilot_bytes(static_cast<std::uint8_t>(i % 3), static_cast<std::uint8_t>(i % 7),
+                               100 + static_cast<std::uint32_t>(i)),
                    Role::kPilot});
   }
-  out.push_back({"Edge.Plt", pilot(kMinPilotSize, 130, 1, 3), Role::kPilot});
-  out.push_back({"LASTNAME.PLT", pilot(kPilotSize, 131, 0, 5), Role::kPilot});
-  out.push_back({"LASTNAMES.PLT", pilot(kPilotSize, 132, 0, 0), Role::kUntouched});
-  out.push_back({"averyverylongpilotname.plt", pilot(kPilotSize, 133, 2, 1), Role::kUntouched});
-  out.push_back({"Commander Of The Fleet.PLT", pilot(kPilotSize, 134, 1, 2), Role::kUntouched});
+  out.push_back({"Edge.Plt", pilot_bytes(1, 3, 130, kMinPilotSize), Role::kPilot});
+  out.push_back({"LASTNAME.PLT", pilot_bytes(0, 5, 131), Role::kPilot});
+  out.push_back({"LASTNAMES.PLT", pilot_bytes(0, 0, 132), Role::kUntouched});
+  out.push_back({"averyverylongpilotname.plt", pilot_bytes(2, 1, 133), Role::kUntouched});
+  out.push_back({"Commander Of The Fleet.PLT", pilot_bytes(1, 2, 134), Role::kUntouched});
   return out;
 }
 
@@ -133,14 +112,14 @@ std::vector<FixtureFile> many_pilots() {
 std::vector<FixtureFile> odd_designs() {
   const std::string controls = "\x01\x07\x08\x09\x0A\x0D\x1B[2J\x7F\xFF\xFE end";
   return {
-      {"lower.kvd", design(kDesignSize, 140, "all in lower case"), Role::kDesign},
-      {"MiXeD.KvD", design(kDesignSize, 141, "Mixed case"), Role::kDesign},
-      {"two words.kvd", design(kDesignSize, 142, "a name with a space"), Role::kDesign},
-      {"ctl.kvd", design(kDesignSize, 143, controls), Role::kDesign},
-      {"ff.kvd", design(kDesignSize, 144, std::string(kDescriptionSize, '\xFF')), Role::kDesign},
+      {"lower.kvd", design_with(140, "all in lower case"), Role::kDesign},
+      {"MiXeD.KvD", design_with(141, "Mixed case"), Role::kDesign},
+      {"two words.kvd", design_with(142, "a name with a space"), Role::kDesign},
+      {"ctl.kvd", design_with(143, controls), Role::kDesign},
+      {"ff.kvd", design_with(144, std::string(kDescriptionSize, '\xFF')), Role::kDesign},
       // The craft table and no description at all.
-      {"bare.kvd", design(kCraftTableSize, 145, ""), Role::kDesign},
-      {"caf\xE9.kvd", design(kDesignSize, 146, "a name with a byte above 127"), Role::kDesign},
+      {"bare.kvd", design_with(145, "", kCraftTableSize), Role::kDesign},
+      {"caf\xE9.kvd", design_with(146, "a name with a byte above 127"), Role::kDesign},
       // Names a save may be asked for, which are no files to write.
       {"pipe.kvd", {}, Role::kDesign, Kind::kFifo},
       {"dock.kvd", {}, Role::kDesign, Kind::kDirectory},
@@ -205,23 +184,12 @@ Variant made(const Plan& plan) {
 
 std::string os_reason() { return std::strerror(errno); }
 
-void write_whole(const std::string& path, const Bytes& data) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail("cannot create " + path + ": " + os_reason());
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) fail("cannot write " + path + ": " + os_reason());
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-}
-
-// Sessions change files many times a second: a directory in memory keeps that quick.
+// Sessions change files many times a second: a directory in memory keeps that quick
+// (else the system's temporary directory).
 std::filesystem::path base_dir() {
   std::error_code ec;
   if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
-  return std::filesystem::temp_directory_path();
+  return {};
 }
 
 }  // namespace
@@ -260,31 +228,25 @@ const Bytes& fixture(const std::string& name) {
 }
 
 SessionDir::SessionDir() {
-  std::string pattern = (base_dir() / "kestrane-fuzz-XXXXXX").string();
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) fail("cannot make a directory from " + pattern + ": " + os_reason());
-  path_ = buf.data();
-}
-
-SessionDir::~SessionDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
+  std::string err;
+  if (!dir_.make("kestrane-fuzz-", &err, base_dir())) fail(err);
 }
 
 void SessionDir::reset(const Variant& variant) {
   std::error_code ec;
   std::vector<std::filesystem::path> left;
-  for (const auto& entry : std::filesystem::directory_iterator(path_, ec)) left.push_back(entry.path());
-  if (ec) fail("cannot list " + path_ + ": " + ec.message());
+  for (const auto& entry : std::filesystem::directory_iterator(path(), ec)) left.push_back(entry.path());
+  if (ec) fail("cannot list " + path() + ": " + ec.message());
   for (const auto& p : left) {
     std::filesystem::remove_all(p, ec);
     if (ec) fail("cannot remove " + p.string() + ": " + ec.message());
   }
   for (const FixtureFile& f : variant.files) {
-    const std::string path = path_ + "/" + f.name;
+    const std::string path = this->path() + "/" + f.name;
     switch (f.kind) {
-      case Kind::kFile: write_whole(path, f.bytes); break;
+      case Kind::kFile:
+        if (!testing::write_file(path, f.bytes)) fail("cannot write " + path);
+        break;
       case Kind::kDirectory:
         if (::mkdir(path.c_str(), 0755) != 0) fail("cannot make the directory " + path + ": " + os_reason());
         break;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/fixtures.h"
+
 // The game directories a fuzzed session starts from: the full one, with the game's
 // files, pilots and designs, all of seeded random bytes so that a stray write anywhere
 // shows, and variants of it with files missing, short, renamed or of another kind.
@@ -78,18 +80,15 @@ const Bytes& fixture(const std::string& name);
 class SessionDir {
  public:
   SessionDir();
-  ~SessionDir();
-  SessionDir(const SessionDir&) = delete;
-  SessionDir& operator=(const SessionDir&) = delete;
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return dir_.path(); }
   /// Deletes everything in the directory and makes the entries of `variant` anew.
   void reset(const Variant& variant);
   /// The same with the full directory.
   void reset() { reset(full_variant()); }
 
  private:
-  std::string path_;
+  testing::TempDir dir_;
 };
 
 }  // namespace kestrane::fuzz

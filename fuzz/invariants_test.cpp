@@ -322,7 +322,7 @@ TEST(InvariantsTest, ResetRemovesWhatASessionLeft) {
     SCOPED_TRACE(v.name);
     dir.reset(v);
     EXPECT_EQ(check_game_dir(dir.path(), v), std::vector<std::string>{});
-    write(dir, "left.kvd", Bytes(3872, 0));
+    write(dir, "left.kvd", Bytes(testing::kDesignSize, 0));
     dir.reset(full_variant());
     EXPECT_EQ(check_game_dir(dir.path(), full_variant()), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "left.kvd"));

@@ -1,8 +1,5 @@
 #include "fuzz/session.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,6 +10,7 @@
 #include "console/plain_display.h"
 #include "fuzz/invariants.h"
 #include "shell/main_menu.h"
+#include "testing/fixtures.h"
 
 namespace kestrane::fuzz {
 
@@ -44,28 +42,10 @@ class PipedBytes : public KeySource {
   int reads_after_end_ = 0;
 };
 
-// The session's current directory is the game directory, and only while it runs.
-class InDirectory {
- public:
-  explicit InDirectory(const std::string& dir) : previous_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (previous_ < 0 || ::chdir(dir.c_str()) != 0) {
-      std::perror(("fuzz session: cannot enter " + dir).c_str());
-      std::abort();
-    }
-  }
-  ~InDirectory() {
-    if (::fchdir(previous_) != 0) {
-      std::perror("fuzz session: cannot go back");
-      std::abort();
-    }
-    ::close(previous_);
-  }
-  InDirectory(const InDirectory&) = delete;
-  InDirectory& operator=(const InDirectory&) = delete;
-
- private:
-  int previous_;
-};
+[[noreturn]] void fail(const std::string& what) {
+  (void)std::fprintf(stderr, "fuzz session: %s\n", what.c_str());
+  std::abort();
+}
 
 }  // namespace
 
@@ -76,7 +56,10 @@ SessionResult run_session(SessionDir& dir, std::span<const std::uint8_t> input) 
   result.variant = &variant;
   dir.reset(variant);
   {
-    InDirectory in(dir.path());
+    // The session's current directory is the game directory, and only while it runs.
+    testing::InDirectory in;
+    std::string err;
+    if (!in.enter(dir.path(), &err)) fail(err);
     Screen screen;
     PipedBytes keys(input);
     PlainDisplay display([&](std::string_view text) { result.transcript.append(text); });
@@ -95,6 +78,7 @@ SessionResult run_session(SessionDir& dir, std::span<const std::uint8_t> input) 
       result.faults.push_back("the session ended by an exception of an unknown kind");
     }
     display.finish(screen);
+    if (!in.leave(&err)) fail(err);
   }
   for (std::string& fault : check_game_dir(dir.path(), variant)) result.faults.push_back(std::move(fault));
   return result;

@@ -4,23 +4,17 @@
 
 #include <algorithm>
 
-#include "pilots/pilot_fixture.h"
+#include "pilots/records_office.h"
+#include "testing/game_dir.h"
+#include "testing/run_tool.h"
 #include "testing/screen_rows.h"
+#include "testing/test_console.h"
 
 namespace kestrane::pilots {
 namespace {
 
+using namespace kestrane::testing;
 using files::WriteRecord;
-using testing::Bytes;
-using testing::expect_screen;
-using testing::GameDir;
-using testing::read_file;
-using testing::row;
-using testing::row_colors;
-using testing::row_text;
-using testing::same_bytes;
-using testing::with_changes;
-using testing::write_file;
 
 struct EntryCase {
   int office, entry;
@@ -78,14 +72,14 @@ TEST(OfficesTest, EveryEntryOfEveryOfficeWritesExactlyItsBytesInOrder) {
     GameDir dir;
     const Bytes before = pilot_bytes(0, 2, 300 + static_cast<std::uint32_t>(c.office * 20 + c.entry));
     write_file("MAREK.PLT", before);
-    EditorRun r = run_editor("marek\nn\n" + std::to_string(c.office) + "\n" + std::to_string(c.entry) + "\n7\n");
+    ToolRun r =
+        run_tool("marek\nn\n" + std::to_string(c.office) + "\n" + std::to_string(c.entry) + "\n7\n", records_office);
     const std::string which = "office " + std::to_string(c.office) + " entry " + std::to_string(c.entry);
-    EXPECT_TRUE(r.finished) << which;
+    EXPECT_FALSE(r.waiting) << which;
     EXPECT_EQ(r.writes, c.writes) << which;
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(c.writes)), read_file("MAREK.PLT"))) << which;
     const std::string menu_exit = "(7) Exit from Administrative Offices.";
-    EXPECT_NE(r.t->transcript().rfind(menu_exit), r.t->transcript().find(menu_exit))
-        << which << ": the office menu again, at once";
+    EXPECT_NE(r.log.rfind(menu_exit), r.log.find(menu_exit)) << which << ": the office menu again, at once";
   }
 }
 
@@ -124,7 +118,7 @@ TEST(OfficesTest, ALaterKalidorGradeReplacesTheEarlierOneEvenWhenLower) {
   GameDir dir;
   const Bytes before = pilot_bytes(0, 2, 20);
   write_file("MAREK.PLT", before);
-  EditorRun r = run_editor("marek\nn\n1\n11\n1\n8\n1\n12\n1\n7\n7\n");
+  ToolRun r = run_tool("marek\nn\n1\n11\n1\n8\n1\n12\n1\n7\n7\n", records_office);
   const std::vector<WriteRecord> expected = {{0x011, 6}, {0x011, 3}, {0x011, 6}, {0x00A, 1}, {0x00B, 1},
                                              {0x00C, 1}, {0x00D, 1}, {0x00E, 1}, {0x011, 2}};
   EXPECT_EQ(r.writes, expected);
@@ -138,21 +132,21 @@ TEST(OfficesTest, APromotionIsShownAtOnceInTheMenuAndEveryGreeting) {
   GameDir dir;
   const Bytes before = pilot_bytes(0, 2, 21);
   write_file("MAREK.PLT", before);
-  EditorRun r = run_editor("marek\nn\n4\n6\n1\n");
-  EXPECT_FALSE(r.finished) << "waiting in the Military Awards Office";
+  ToolRun r = run_tool("marek\nn\n4\n6\n1\n", records_office);
+  EXPECT_TRUE(r.waiting) << "waiting in the Military Awards Office";
   EXPECT_EQ(r.writes, (std::vector<WriteRecord>{{0x003, 5}}));
   EXPECT_TRUE(same_bytes(with_changes(before, {{0x003, 5}}), read_file("MAREK.PLT")));
-  const std::string& log = r.t->transcript();
+  const std::string& log = r.log;
   const std::size_t promoted = log.find("(7) Exit the Pilot Promotions Office.");
   ASSERT_NE(promoted, std::string::npos);
   EXPECT_NE(log.find("PILOT: General Marek", promoted), std::string::npos);
   EXPECT_EQ(log.find("Lieutenant", promoted), std::string::npos);
-  EXPECT_EQ(row_text(r.t->screen(), 5), " Well, if it isn't General Marek.  Which award were you");
+  EXPECT_EQ(row_text(r.screen, 5), " Well, if it isn't General Marek.  Which award were you");
 
   // Promoted again, and then an exit from the office that writes nothing: the last rank written stands.
-  EditorRun again = run_editor("marek\nn\n4\n4\n4\n7\n2\n");
+  ToolRun again = run_tool("marek\nn\n4\n4\n4\n7\n2\n", records_office);
   EXPECT_EQ(again.writes, (std::vector<WriteRecord>{{0x003, 3}}));
-  EXPECT_EQ(row_text(again.t->screen(), 5), " Captain Marek, it's great to see you again!  Which patch");
+  EXPECT_EQ(row_text(again.screen, 5), " Captain Marek, it's great to see you again!  Which patch");
 }
 
 TEST(OfficesTest, TheCutsceneOfficeCreditsTheFirstThreeToursOnYesOnly) {
@@ -160,20 +154,20 @@ TEST(OfficesTest, TheCutsceneOfficeCreditsTheFirstThreeToursOnYesOnly) {
   const Bytes before = pilot_bytes(0, 2, 22);
   write_file("MAREK.PLT", before);
   {
-    EditorRun r = run_editor("marek\nn\n6\nn\n6\n\n7\n");
-    EXPECT_TRUE(r.finished);
+    ToolRun r = run_tool("marek\nn\n6\nn\n6\n\n7\n", records_office);
+    EXPECT_FALSE(r.waiting);
     EXPECT_TRUE(r.writes.empty());
-    EXPECT_EQ(r.t->transcript().find("You have just been given credit"), std::string::npos);
+    EXPECT_EQ(r.log.find("You have just been given credit"), std::string::npos);
     EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
   }
   {
-    EditorRun r = run_editor("marek\nn\n6\ny\n");
-    EXPECT_FALSE(r.finished) << "waiting for Enter";
+    ToolRun r = run_tool("marek\nn\n6\ny\n", records_office);
+    EXPECT_TRUE(r.waiting) << "waiting for Enter";
     const std::vector<WriteRecord> expected = {{0x280, 3},  {0x2E0, 3},  {0x2E1, 3}, {0x2E2, 3},
                                                {0x2F0, 13}, {0x2F1, 13}, {0x2F2, 14}};
     EXPECT_EQ(r.writes, expected);
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("MAREK.PLT")));
-    const Screen& s = r.t->screen();
+    const Screen& s = r.screen;
     // The question follows the office menu on the same screen, which the message scrolls by five rows.
     EXPECT_EQ(row_text(s, 1), " Please choose a number:");
     EXPECT_EQ(row_text(s, 10), pad(41) + ">>>6");
@@ -192,13 +186,13 @@ TEST(OfficesTest, AnswersThatAreNoEntryShowTheOfficeMenuAgainWithNothingWritten)
   GameDir dir;
   const Bytes before = pilot_bytes(0, 2, 23);
   write_file("MAREK.PLT", before);
-  EditorRun r = run_editor("marek\nn\n0\n8\nx\n-1\n1\n0\n1\n14\n2\n21\n3\nabc\n4\n-4\n5\n7\n7\n");
-  EXPECT_TRUE(r.finished);
-  EXPECT_TRUE(r.t->all_read());
+  ToolRun r = run_tool("marek\nn\n0\n8\nx\n-1\n1\n0\n1\n14\n2\n21\n3\nabc\n4\n-4\n5\n7\n7\n", records_office);
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read);
   EXPECT_TRUE(r.writes.empty());
   EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
   std::size_t menus = 0;
-  const std::string& log = r.t->transcript();
+  const std::string& log = r.log;
   for (std::size_t at = log.find("Pilot Records Correction Offices:"); at != std::string::npos;
        at = log.find("Pilot Records Correction Offices:", at + 1))
     ++menus;
@@ -209,30 +203,30 @@ TEST(OfficesTest, AnswersThatAreNoEntryShowTheOfficeMenuAgainWithNothingWritten)
 TEST(OfficesTest, TheOfficeMenuCellByCell) {
   GameDir dir;
   write_file("MAREK.PLT", pilot_bytes(0, 4, 24));
-  EditorRun r = run_editor("marek\nn\n");
+  ToolRun r = run_tool("marek\nn\n", records_office);
   const std::string pilot = " PILOT: Commander Marek";
-  expect_screen(r.t->screen(), {
-                                   row(2, 'e', pad(18) + "Pilot Records Correction Offices:"),
-                                   {4, pilot, in('2', " PILOT:") + in('9', " Commander Marek")},
-                                   row(6, 'c', " Please choose a number:"),
-                                   row(7, 'c', " (1) Military Awards Office."),
-                                   row(8, 'c', " (2) Battle Patch Office."),
-                                   row(9, 'c', " (3) Flight Badge Office."),
-                                   row(10, 'c', " (4) Promotions Office."),
-                                   row(11, 'c', " (5) Pilot Status Office."),
-                                   row(12, 'c', " (6) T.O.D. Cutscene Office."),
-                                   row(13, 'd', " (7) Exit from Administrative Offices."),
-                                   row(15, 'd', pad(41) + ">>>"),
-                               });
-  EXPECT_EQ(r.t->screen().window_top(), 1);
+  expect_screen(r.screen, {
+                              row(2, 'e', pad(18) + "Pilot Records Correction Offices:"),
+                              {4, pilot, in('2', " PILOT:") + in('9', " Commander Marek")},
+                              row(6, 'c', " Please choose a number:"),
+                              row(7, 'c', " (1) Military Awards Office."),
+                              row(8, 'c', " (2) Battle Patch Office."),
+                              row(9, 'c', " (3) Flight Badge Office."),
+                              row(10, 'c', " (4) Promotions Office."),
+                              row(11, 'c', " (5) Pilot Status Office."),
+                              row(12, 'c', " (6) T.O.D. Cutscene Office."),
+                              row(13, 'd', " (7) Exit from Administrative Offices."),
+                              row(15, 'd', pad(41) + ">>>"),
+                          });
+  EXPECT_EQ(r.screen.window_top(), 1);
 }
 
 TEST(OfficesTest, TheBattlePatchOfficeCellByCell) {
   GameDir dir;
   write_file("MAREK.PLT", pilot_bytes(0, 5, 25));
-  EditorRun r = run_editor("marek\nn\n2\n");
+  ToolRun r = run_tool("marek\nn\n2\n", records_office);
   const std::string greeting = " General Marek, it's great to see you again!  Which patch";
-  expect_screen(r.t->screen(),
+  expect_screen(r.screen,
                 {
                     row(3, 'e', pad(21) + "Historic Mission Battle Patch Office"),
                     row(5, 'f', greeting),
@@ -253,8 +247,8 @@ TEST(OfficesTest, TheBattlePatchOfficeCellByCell) {
 TEST(OfficesTest, EachOfficeGreetsThePilotByRankAndName) {
   GameDir dir;
   write_file("MAREK.PLT", pilot_bytes(0, 0, 26));
-  EditorRun r = run_editor("marek\nn\n1\n13\n3\n5\n4\n7\n5\n6\n7\n");
-  const std::string& log = r.t->transcript();
+  ToolRun r = run_tool("marek\nn\n1\n13\n3\n5\n4\n7\n5\n6\n7\n", records_office);
+  const std::string& log = r.log;
   // Each text of the list is one screen's run of lines, its literals joined on purpose.
   // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   for (const std::string& text : std::vector<std::string>{

@@ -6,19 +6,16 @@
 #include <filesystem>
 #include <map>
 
-#include "pilots/pilot_fixture.h"
+#include "pilots/records_office.h"
+#include "testing/game_dir.h"
 #include "testing/platform.h"
+#include "testing/run_tool.h"
+#include "testing/test_console.h"
 
 namespace kestrane::pilots {
 namespace {
 
-using testing::Bytes;
-using testing::Changes;
-using testing::GameDir;
-using testing::leaves_untouched;
-using testing::random_bytes;
-using testing::with_changes;
-using testing::write_file;
+using namespace kestrane::testing;
 
 // A pilot's facts by field; a section shows them in kFieldOrder.
 using Fields = std::map<std::string, std::string>;
@@ -180,8 +177,9 @@ TEST(PilotReportTest, EveryOfficeEntryWrittenReadsBackAsItsName) {
   for (const auto& c : cases) {
     GameDir dir;
     write_file("MAREK.PLT", known_pilot(60 + static_cast<std::uint32_t>(c.office * 20 + c.entry)));
-    EditorRun r = run_editor("marek\nn\n" + std::to_string(c.office) + "\n" + std::to_string(c.entry) + "\n7\n");
-    ASSERT_TRUE(r.finished);
+    ToolRun r =
+        run_tool("marek\nn\n" + std::to_string(c.office) + "\n" + std::to_string(c.entry) + "\n7\n", records_office);
+    ASSERT_FALSE(r.waiting);
     EXPECT_EQ(pilots_report(), section("MAREK.PLT", {{c.field, c.shown}}))
         << "office " << c.office << " entry " << c.entry;
   }
@@ -193,8 +191,8 @@ TEST(PilotReportTest, AWholeSessionOfTheOfficesReadsBackAsItsAnswers) {
     // and given every award, badge and patch.
     GameDir dir;
     write_file("MAREK.PLT", known_pilot(80));
-    EditorRun r = run_editor("marek\ny\n2\n5\n4\n6\n5\n5\n1\n12\n3\n4\n2\n19\n7\n");
-    ASSERT_TRUE(r.finished);
+    ToolRun r = run_tool("marek\ny\n2\n5\n4\n6\n5\n5\n1\n12\n3\n4\n2\n19\n7\n", records_office);
+    ASSERT_FALSE(r.waiting);
     EXPECT_EQ(pilots_report(), section("MAREK.PLT", {{"rank", "General"},
                                                      {"skill", "Top Ace"},
                                                      {"medals", kAllMedals},
@@ -209,8 +207,8 @@ TEST(PilotReportTest, AWholeSessionOfTheOfficesReadsBackAsItsAnswers) {
     // A captured pilot corrected, set to the last mission of tour 4, then given credit for every tour.
     GameDir dir;
     write_file("VOSS.PLT", with_changes(known_pilot(81), {{0x002, 1}}));
-    EditorRun r = run_editor("voss\n\ny\n4\n24\n6\ny\n\n7\n");
-    ASSERT_TRUE(r.finished);
+    ToolRun r = run_tool("voss\n\ny\n4\n24\n6\ny\n\n7\n", records_office);
+    ASSERT_FALSE(r.waiting);
     EXPECT_EQ(pilots_report(), section("VOSS.PLT", {{"current tour", "Tour of Duty 4 - Imperial Pursuit"},
                                                     {"next mission", "24"},
                                                     {"Tour of Duty 1", "credited, next mission 14"},
@@ -223,7 +221,7 @@ TEST(PilotReportTest, AWholeSessionOfTheOfficesReadsBackAsItsAnswers) {
 TEST(PilotReportTest, EveryPilotFileInNameOrderAndNothingWithoutOne) {
   GameDir dir;
   write_file("NOTES.TXT", random_bytes(900, 1));
-  write_file("SHIP.KVD", random_bytes(3872, 2));
+  write_file("SHIP.KVD", random_bytes(kDesignSize, 2));
   std::filesystem::create_directory("HANGAR.PLT");
   int status = -1;
   EXPECT_EQ(pilots_report(&status), "");
@@ -262,7 +260,7 @@ TEST(PilotReportTest, AFileTooShortOrMissingIsOneTroubleLineAndTheRestAreReporte
 // A file that cannot be read is one line; one that cannot be written, in a directory that
 // cannot be written, is read in full: nothing is ever opened for writing.
 TEST(PilotReportTest, ReadOnlyPilotFilesAreReadInFullAndAnUnreadableOneIsOneLine) {
-  if (auto why = kestrane::testing::file_modes_not_enforced()) GTEST_SKIP() << *why;
+  if (auto why = file_modes_not_enforced()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("ALDO.PLT", known_pilot(9));
   write_file("BRINN.PLT", known_pilot(10));

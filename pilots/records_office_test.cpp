@@ -6,24 +6,28 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "pilots/pilot_fixture.h"
+#include "testing/game_dir.h"
 #include "testing/platform.h"
+#include "testing/run_tool.h"
 #include "testing/screen_rows.h"
+#include "testing/test_console.h"
 
 namespace kestrane::pilots {
 namespace {
 
-using testing::Bytes;
-using testing::expect_screen;
-using testing::GameDir;
-using testing::read_file;
-using testing::row;
-using testing::row_colors;
-using testing::row_text;
-using testing::same_bytes;
-using testing::ScreenRow;
-using testing::with_changes;
-using testing::write_file;
+using namespace kestrane::testing;
+
+// A run of the editor, and how it ended.
+struct EditorRun : ToolRun {
+  Ending ending = Ending::kFarewell;
+};
+
+EditorRun run_editor(const std::string& keys, Faults faults = {}) {
+  EditorRun r;
+  static_cast<ToolRun&>(r) = run_tool(
+      keys, [&](Console& con) { r.ending = records_office(con); }, faults);
+  return r;
+}
 
 const std::string kHeading = "Pilot Listing for the Rebel Alliance:";
 const std::string kOffice = pad(19) + "Rebel Alliance Administration Office";
@@ -61,24 +65,24 @@ TEST(PilotListingTest, SevenFilesMakeARowOfFiveAndARowOfTwoAboveTheOfficeWindow)
                                           "ORTEGA.PLT", "VOSS.PLT",   "Z12.PLT"};
 
   EditorRun r = run_editor("");
-  EXPECT_FALSE(r.finished) << "still asking for the last name";
-  expect_listing_and_office(r.t->screen(), order);
+  EXPECT_TRUE(r.waiting) << "still asking for the last name";
+  expect_listing_and_office(r.screen, order);
 }
 
 TEST(PilotListingTest, WithNoPilotFilesOnlyTheHeadingIsShown) {
   GameDir dir;
   write_file("FLIGHT.OVL", Bytes(100, 0));
   EditorRun r = run_editor("");
-  EXPECT_FALSE(r.finished);
-  expect_listing_and_office(r.t->screen(), {});
+  EXPECT_TRUE(r.waiting);
+  expect_listing_and_office(r.screen, {});
 }
 
 TEST(PilotListingTest, TheListingStaysAboveTheWindowOnceTheNameIsTyped) {
   GameDir dir;
   write_file("MAREK.PLT", pilot_bytes(0, 3, 1));
   EditorRun r = run_editor("marek\n");
-  EXPECT_FALSE(r.finished) << "waiting at the yes/no question";
-  const Screen& s = r.t->screen();
+  EXPECT_TRUE(r.waiting) << "waiting at the yes/no question";
+  const Screen& s = r.screen;
   EXPECT_EQ(row_text(s, 3), kHeading);
   EXPECT_EQ(row_text(s, 5), "MAREK.PLT");
   EXPECT_EQ(row_colors(s, 5), "333333333");
@@ -107,10 +111,9 @@ TEST(PilotLookupTest, TheNameFindsItsFileWhateverTheCaseOfEither) {
     const Bytes before = pilot_bytes(0, 2, 3);
     write_file(c.file, before);
     EditorRun r = run_editor(std::string(c.typed) + "\nn\n7\n");
-    EXPECT_TRUE(r.finished) << c.file;
+    EXPECT_FALSE(r.waiting) << c.file;
     EXPECT_EQ(r.ending, Ending::kFarewell) << c.file;
-    EXPECT_NE(r.t->transcript().find(std::string("Good day, Lieutenant ") + c.shown + "...the records indicate"),
-              std::string::npos)
+    EXPECT_NE(r.log.find(std::string("Good day, Lieutenant ") + c.shown + "...the records indicate"), std::string::npos)
         << c.file;
     EXPECT_TRUE(r.writes.empty()) << c.file;
     EXPECT_TRUE(same_bytes(before, read_file(c.file))) << c.file;
@@ -129,9 +132,9 @@ TEST(PilotLookupTest, NamesThatCouldReachOutsideTheDirectoryOpenNothing) {
     write_file(f, before);
   for (const char* typed : {"sub/MAREK", "../inner/x", "inner/x", "ab..cd", "a\\b", "abcdefghi", "..", "."}) {
     EditorRun r = run_editor(std::string(typed) + "\nn\n7\n");
-    EXPECT_TRUE(r.finished) << typed;
+    EXPECT_FALSE(r.waiting) << typed;
     EXPECT_EQ(r.ending, Ending::kNoPilot) << typed;
-    EXPECT_EQ(row_text(r.t->screen(), 13), kNoPilot) << typed;
+    EXPECT_EQ(row_text(r.screen, 13), kNoPilot) << typed;
     EXPECT_TRUE(r.writes.empty()) << typed;
   }
   for (const char* f : {"sub/MAREK.PLT", "inner/x.plt", "ab..cd.plt", "a\\b.plt", "ABCDEFGHI.PLT", "...plt"})
@@ -162,25 +165,25 @@ TEST(PilotLookupTest, TheShownNameHasItsFirstLetterMadeACapital) {
 TEST(PilotLookupTest, AFileTooShortForEveryFieldIsRefusedAndLeftAsItIs) {
   for (std::size_t size : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{0x2F3}}) {
     GameDir dir;
-    const Bytes before = testing::random_bytes(size, 6);
+    const Bytes before = random_bytes(size, 6);
     write_file("SHORT.PLT", before);
     EditorRun r = run_editor("short\ny\n1\n1\n7\n");
-    EXPECT_TRUE(r.finished) << size;
+    EXPECT_FALSE(r.waiting) << size;
     EXPECT_EQ(r.ending, Ending::kNoPilot) << size;
     const std::string expected =
         " *** SHORT.PLT cannot be opened for changes: it is too short (" + std::to_string(size) + " bytes). ***";
-    EXPECT_EQ(row_text(r.t->screen(), 13), expected) << size;
-    EXPECT_EQ(r.t->transcript().find("Good day"), std::string::npos) << size;
+    EXPECT_EQ(row_text(r.screen, 13), expected) << size;
+    EXPECT_EQ(r.log.find("Good day"), std::string::npos) << size;
     EXPECT_TRUE(same_bytes(before, read_file("SHORT.PLT"))) << size;
   }
   // The last field, tour 4's mission at 0x2F3, fits a file of 0x2F4 bytes, and nothing grows.
   GameDir dir;
-  Bytes before = testing::random_bytes(0x2F4, 19);
+  Bytes before = random_bytes(0x2F4, 19);
   before[0x002] = 0;
   before[0x003] = 2;
   write_file("EXACT.PLT", before);
   EditorRun r = run_editor("exact\ny\n4\n24\n7\n");
-  EXPECT_TRUE(r.finished);
+  EXPECT_FALSE(r.waiting);
   EXPECT_EQ(r.ending, Ending::kFarewell);
   const std::vector<files::WriteRecord> expected = {{0x2E3, 1}, {0x280, 3}, {0x2F3, 23}, {0x287, 23}, {0x283, 23}};
   EXPECT_EQ(r.writes, expected);
@@ -192,16 +195,16 @@ TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
     GameDir dir;
     write_file("ODD.PLT", pilot_bytes(0, 9, 8));
     EditorRun r = run_editor("odd\nn\n7\n");
-    EXPECT_NE(r.t->transcript().find("Good day, (unknown rank 9) Odd...the records indicate you're an active pilot."),
+    EXPECT_NE(r.log.find("Good day, (unknown rank 9) Odd...the records indicate you're an active pilot."),
               std::string::npos);
-    EXPECT_NE(r.t->transcript().find("PILOT: (unknown rank 9) Odd"), std::string::npos);
+    EXPECT_NE(r.log.find("PILOT: (unknown rank 9) Odd"), std::string::npos);
   }
   {
     GameDir dir;
     const Bytes before = pilot_bytes(200, 255, 9);
     write_file("ODD.PLT", before);
     EditorRun r = run_editor("odd\n\nn\n7\n");
-    const std::string& log = r.t->transcript();
+    const std::string& log = r.log;
     EXPECT_NE(log.find("Good day, (unknown rank 255) Odd...it looks like you've been busy."), std::string::npos);
     EXPECT_NE(log.find("You were listed as (unknown status 200).  Well, that can't be"), std::string::npos);
     EXPECT_TRUE(
@@ -210,16 +213,16 @@ TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
 }
 
 TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
-  if (auto why = kestrane::testing::read_only_files_writable()) GTEST_SKIP() << *why;
+  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   const Bytes before = pilot_bytes(1, 2, 10);
   write_file("MAREK.PLT", before);
   ::chmod("MAREK.PLT", 0444);
   EditorRun r = run_editor("marek\n\nn\n7\n");
-  EXPECT_TRUE(r.finished);
+  EXPECT_FALSE(r.waiting);
   EXPECT_EQ(r.ending, Ending::kNoPilot);
-  EXPECT_EQ(row_text(r.t->screen(), 13), " *** MAREK.PLT cannot be opened for changes: permission denied. ***");
-  EXPECT_EQ(r.t->transcript().find("No pilot exists"), std::string::npos);
+  EXPECT_EQ(row_text(r.screen, 13), " *** MAREK.PLT cannot be opened for changes: permission denied. ***");
+  EXPECT_EQ(r.log.find("No pilot exists"), std::string::npos);
   EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
   ::chmod("MAREK.PLT", 0644);
 }
@@ -229,7 +232,7 @@ TEST(PilotFileTest, AFailedWriteIsReportedAndNothingAfterItIsWritten) {
     std::uint8_t status;
     int writes_allowed;
     const char* keys;
-    testing::Changes written;
+    Changes written;
   } cases[] = {
       {0, 2, "marek\ny\n2\n5\n\n7\n", {{0x2E1, 1}, {0x280, 1}}},               // a mission
       {1, 0, "marek\n\n\n7\n", {}},                                            // the correction
@@ -240,10 +243,10 @@ TEST(PilotFileTest, AFailedWriteIsReportedAndNothingAfterItIsWritten) {
     GameDir dir;
     const Bytes before = pilot_bytes(c.status, 3, 11);
     write_file("MAREK.PLT", before);
-    EditorRun r = run_editor(c.keys, c.writes_allowed);
-    const std::string& log = r.t->transcript();
-    EXPECT_TRUE(r.finished) << c.keys;
-    EXPECT_TRUE(r.t->all_read()) << c.keys;
+    EditorRun r = run_editor(c.keys, {.writes_allowed = c.writes_allowed});
+    const std::string& log = r.log;
+    EXPECT_FALSE(r.waiting) << c.keys;
+    EXPECT_TRUE(r.all_read) << c.keys;
     EXPECT_NE(log.find("*** MAREK.PLT could not be changed: "), std::string::npos) << c.keys;
     EXPECT_EQ(log.find("your records have been corrected"), std::string::npos) << c.keys;
     EXPECT_EQ(log.find("You have just been given credit"), std::string::npos) << c.keys;

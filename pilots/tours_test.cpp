@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "pilots/pilot_fixture.h"
+#include "pilots/records_office.h"
+#include "testing/game_dir.h"
+#include "testing/run_tool.h"
+#include "testing/test_console.h"
 
 namespace kestrane::pilots {
 namespace {
 
+using namespace kestrane::testing;
 using files::WriteRecord;
-using testing::Bytes;
-using testing::GameDir;
-using testing::read_file;
-using testing::row_colors;
-using testing::row_text;
-using testing::run;
-using testing::same_bytes;
-using testing::with_changes;
-using testing::write_file;
 
 TEST(TourMissionsTest, AnActivePilotMovesToTheMissionChosenInEachTour) {
   const struct {
@@ -32,12 +27,13 @@ TEST(TourMissionsTest, AnActivePilotMovesToTheMissionChosenInEachTour) {
     GameDir dir;
     const Bytes before = pilot_bytes(0, 3, 100 + static_cast<std::uint32_t>(c.answer));
     write_file("MAREK.PLT", before);
-    EditorRun r = run_editor("marek\ny\n" + std::to_string(c.tour) + "\n" + std::to_string(c.answer) + "\n7\n");
+    ToolRun r =
+        run_tool("marek\ny\n" + std::to_string(c.tour) + "\n" + std::to_string(c.answer) + "\n7\n", records_office);
     const auto m = static_cast<std::uint8_t>(c.answer - 1);
     const std::vector<WriteRecord> expected = {
         {c.tourstate, 1}, {0x280, static_cast<std::uint8_t>(c.tour - 1)}, {c.tourmission, m}, {0x287, m}, {0x283, m}};
     const std::string which = "tour " + std::to_string(c.tour) + " mission " + std::to_string(c.answer);
-    EXPECT_TRUE(r.finished) << which;
+    EXPECT_FALSE(r.waiting) << which;
     EXPECT_EQ(r.writes, expected) << which;
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("MAREK.PLT"))) << which;
   }
@@ -48,10 +44,10 @@ TEST(TourMissionsTest, TourAnswersZeroAndFiveGoToTheOfficesWithNothingWritten) {
     GameDir dir;
     const Bytes before = pilot_bytes(0, 3, 13);
     write_file("MAREK.PLT", before);
-    EditorRun r = run_editor(std::string("marek\ny\n") + answer + "\n7\n");
-    EXPECT_TRUE(r.finished) << answer;
-    EXPECT_EQ(r.t->transcript().find("AVAILABLE MISSIONS"), std::string::npos) << answer;
-    EXPECT_NE(r.t->transcript().find("PILOT: Captain Marek"), std::string::npos) << answer;
+    ToolRun r = run_tool(std::string("marek\ny\n") + answer + "\n7\n", records_office);
+    EXPECT_FALSE(r.waiting) << answer;
+    EXPECT_EQ(r.log.find("AVAILABLE MISSIONS"), std::string::npos) << answer;
+    EXPECT_NE(r.log.find("PILOT: Captain Marek"), std::string::npos) << answer;
     EXPECT_TRUE(r.writes.empty()) << answer;
     EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT"))) << answer;
   }
@@ -61,15 +57,15 @@ TEST(TourMissionsTest, ARejectedTourAnswerAsksAgainBelowTheMessage) {
   GameDir dir;
   const Bytes before = pilot_bytes(0, 3, 14);
   write_file("MAREK.PLT", before);
-  EditorRun r = run_editor("marek\ny\n6\n-1\nx\n2\n5\n7\n");
-  EXPECT_TRUE(r.finished);
-  const std::string& log = r.t->transcript();
+  ToolRun r = run_tool("marek\ny\n6\n-1\nx\n2\n5\n7\n", records_office);
+  EXPECT_FALSE(r.waiting);
+  const std::string& log = r.log;
   for (const char* answer : {"6", "-1", "x"})
     EXPECT_NE(log.find(std::string(">>") + answer +
                        "\nOutside of limits!  Enter again.\n Please choose the number of the tour you wish to change:"),
               std::string::npos)
         << answer;
-  EXPECT_EQ(testing::count(log, "tour you wish to change:"), 4);
+  EXPECT_EQ(count(log, "tour you wish to change:"), 4);
   const std::vector<WriteRecord> tour2_mission5 = {{0x2E1, 1}, {0x280, 1}, {0x2F1, 4}, {0x287, 4}, {0x283, 4}};
   EXPECT_EQ(r.writes, tour2_mission5);
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(tour2_mission5)), read_file("MAREK.PLT")));
@@ -83,8 +79,8 @@ TEST(TourMissionsTest, TheChangeFormIsCyanAndTheActivateFormWhiteThenYellow) {
                     entry1 = " (1) Tour of Duty 1 - A New Ally.", entry4 = " (4) Tour of Duty 4 - Imperial Pursuit.",
                     exit = " (5) Exit", arrow = pad(33) + ">>";
   {
-    EditorRun r = run_editor("marek\ny\n");
-    const Screen& s = r.t->screen();
+    ToolRun r = run_tool("marek\ny\n", records_office);
+    const Screen& s = r.screen;
     EXPECT_EQ(row_text(s, 13), change);
     EXPECT_EQ(row_colors(s, 13), in('3', change));
     EXPECT_EQ(row_text(s, 14), entry1);
@@ -98,8 +94,8 @@ TEST(TourMissionsTest, TheChangeFormIsCyanAndTheActivateFormWhiteThenYellow) {
   }
   {
     write_file("VOSS.PLT", pilot_bytes(1, 2, 15));
-    EditorRun r = run_editor("voss\n\ny\n");
-    const Screen& s = r.t->screen();
+    ToolRun r = run_tool("voss\n\ny\n", records_office);
+    const Screen& s = r.screen;
     EXPECT_EQ(row_text(s, 13), activate);
     EXPECT_EQ(row_colors(s, 13), in('f', activate));
     EXPECT_EQ(row_text(s, 14), entry1);
@@ -110,8 +106,8 @@ TEST(TourMissionsTest, TheChangeFormIsCyanAndTheActivateFormWhiteThenYellow) {
   {
     // After a refusal the message and the question again are yellow; the window scrolls by two.
     write_file("VOSS.PLT", pilot_bytes(1, 2, 15));
-    EditorRun r = run_editor("voss\n\ny\n9\n");
-    const Screen& s = r.t->screen();
+    ToolRun r = run_tool("voss\n\ny\n9\n", records_office);
+    const Screen& s = r.screen;
     EXPECT_EQ(row_text(s, 18), "Outside of limits!  Enter again.");
     EXPECT_EQ(row_colors(s, 18), in('e', "Outside of limits!  Enter again."));
     EXPECT_EQ(row_text(s, 19), activate);
@@ -201,11 +197,11 @@ TEST(TourMissionsTest, TheMissionScreensCellByCell) {
   for (const auto& c : cases) {
     GameDir dir;
     write_file("MAREK.PLT", pilot_bytes(0, 3, 16));
-    EditorRun r = run_editor("marek\ny\n" + std::to_string(c.tour) + "\n");
+    ToolRun r = run_tool("marek\ny\n" + std::to_string(c.tour) + "\n", records_office);
     SCOPED_TRACE("tour " + std::to_string(c.tour));
-    EXPECT_FALSE(r.finished) << "waiting for the mission";
-    expect_written(r.t->screen(), mission_screen(c.tour, c.missions));
-    EXPECT_EQ(r.t->screen().window_top(), 1) << "the whole screen again";
+    EXPECT_TRUE(r.waiting) << "waiting for the mission";
+    expect_written(r.screen, mission_screen(c.tour, c.missions));
+    EXPECT_EQ(r.screen.window_top(), 1) << "the whole screen again";
   }
 }
 
@@ -213,8 +209,8 @@ TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain)
   {
     GameDir dir;
     write_file("MAREK.PLT", pilot_bytes(0, 3, 17));
-    EditorRun r = run_editor("marek\ny\n1\n13\n");
-    const Screen& s = r.t->screen();
+    ToolRun r = run_tool("marek\ny\n1\n13\n", records_office);
+    const Screen& s = r.screen;
     const std::string refusal = " You must enter a number between 1 and 12!";
     EXPECT_EQ(row_text(s, 19), pad(50) + ">>>13");
     EXPECT_EQ(row_text(s, 21), refusal);
@@ -243,10 +239,10 @@ TEST(TourMissionsTest, AMissionOutsideTheTourBlinksPausesAndShowsTheScreenAgain)
     GameDir dir;
     const Bytes before = pilot_bytes(0, 3, 170 + static_cast<std::uint32_t>(c.tour));
     write_file("MAREK.PLT", before);
-    EditorRun r = run_editor("marek\ny\n" + std::to_string(c.tour) + "\n" + c.rejected + "2\n7\n");
-    EXPECT_TRUE(r.finished) << c.tour;
-    EXPECT_EQ(testing::count(r.t->transcript(), c.refusal), 3) << c.tour;
-    EXPECT_EQ(testing::count(r.t->transcript(), "AVAILABLE MISSIONS:"), 4) << c.tour;
+    ToolRun r = run_tool("marek\ny\n" + std::to_string(c.tour) + "\n" + c.rejected + "2\n7\n", records_office);
+    EXPECT_FALSE(r.waiting) << c.tour;
+    EXPECT_EQ(count(r.log, c.refusal), 3) << c.tour;
+    EXPECT_EQ(count(r.log, "AVAILABLE MISSIONS:"), 4) << c.tour;
     EXPECT_EQ(r.writes, c.writes) << c.tour;
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(c.writes)), read_file("MAREK.PLT"))) << c.tour;
   }
@@ -274,10 +270,10 @@ TEST(RecordCorrectionTest, ACapturedOrKilledPilotIsMadeActiveWhateverFollows) {
     GameDir dir;
     const Bytes before = pilot_bytes(c.status, 2, 200 + c.status);
     write_file("VOSS.PLT", before);
-    EditorRun r = run_editor(std::string("voss\n\n") + c.follow + "7\n");
+    ToolRun r = run_tool(std::string("voss\n\n") + c.follow + "7\n", records_office);
     std::vector<WriteRecord> expected = kCorrection;
     expected.insert(expected.end(), c.mission.begin(), c.mission.end());
-    EXPECT_TRUE(r.finished) << c.follow;
+    EXPECT_FALSE(r.waiting) << c.follow;
     EXPECT_EQ(r.writes, expected) << c.follow;
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("VOSS.PLT"))) << c.follow;
   }
@@ -289,8 +285,8 @@ TEST(RecordCorrectionTest, TheCorrectionScreens) {
   const Bytes drayne = pilot_bytes(2, 4, 18);
   write_file("DRAYNE.PLT", drayne);
   {
-    EditorRun r = run_editor("voss\n");
-    const Screen& s = r.t->screen();
+    ToolRun r = run_tool("voss\n", records_office);
+    const Screen& s = r.screen;
     const std::string greeting = "Good day, Lieutenant Voss...it looks like you've been busy.";
     EXPECT_EQ(row_text(s, 16), greeting);
     EXPECT_EQ(row_colors(s, 16), in('f', greeting));
@@ -303,9 +299,9 @@ TEST(RecordCorrectionTest, TheCorrectionScreens) {
     EXPECT_TRUE(r.writes.empty()) << "nothing before the pause";
   }
   {
-    EditorRun r = run_editor("drayne\n\n");
-    const Screen& s = r.t->screen();
-    EXPECT_NE(r.t->transcript().find("You were listed as killed in action."), std::string::npos);
+    ToolRun r = run_tool("drayne\n\n", records_office);
+    const Screen& s = r.screen;
+    EXPECT_NE(r.log.find("You were listed as killed in action."), std::string::npos);
     const std::string corrected = " Commander Drayne, your records have been corrected.";
     EXPECT_EQ(row_text(s, 12), "");
     EXPECT_EQ(row_text(s, 13), corrected);

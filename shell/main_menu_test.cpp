@@ -6,38 +6,20 @@
 #include <filesystem>
 
 #include "console/routines.h"
-#include "pilots/pilot_fixture.h"
 #include "ships/ships_testing.h"
+#include "testing/game_dir.h"
 #include "testing/screen_rows.h"
 #include "testing/test_console.h"
+#include "testing/write_log.h"
 
 namespace kestrane {
 namespace {
 
-using pilots::pad;
-using pilots::pilot_bytes;
-using ships::testing::Writes;
-using testing::Bytes;
-using testing::changes_of;
-using testing::count;
-using testing::expect_screen;
-using testing::GameDir;
-using testing::in;
-using testing::random_bytes;
-using testing::read_file;
-using testing::row;
-using testing::row_colors;
-using testing::row_text;
-using testing::same_bytes;
-using testing::star_colors;
-using testing::TestConsole;
-using testing::with_changes;
-using testing::write_file;
-using testing::WriteLog;
+using namespace kestrane::testing;
+using ships::Writes;
 
 // Rows of the title and the menu, text and the colour of every character shown.
 void expect_main_menu(const Screen& s) {
-  auto pad = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
   const std::string title = pad(29) + "Kestrane", version = pad(31) + "version 3.0",
                     author = pad(17) + "Programmed by Tavrin", help = pad(25) + "with help from Osgar",
                     notice = "  NOTICE:  This version is for use with the TOD disk 'Imperial Pursuit'",
@@ -107,7 +89,7 @@ struct Palette {
 
 TEST(MainMenuTest, ChoiceTwoRunsTheWorkshopAndComesBackToTheMainMenu) {
   GameDir dir;
-  const Bytes before = random_bytes(ships::testing::kFixtureSize, 19);
+  const Bytes before = random_bytes(ships::kFixtureSize, 19);
   write_file("FLIGHT.OVL", before);
   TestConsole t("2\n\n8\nn\nn\ny\n12\n2\nn\n\n2\n\n10\n5\n");
   WriteLog log;
@@ -127,7 +109,7 @@ TEST(MainMenuTest, ChoiceOneWithNoPilotByThatNameEndsTheProgramAtOnceWithoutFare
   GameDir dir;
   const Bytes before = pilot_bytes(0, 2, 4);
   write_file("MAREK.PLT", before);
-  testing::TestConsole t("1\nnobody\n");
+  TestConsole t("1\nnobody\n");
   EXPECT_EQ(run_main_menu(t.con()), 0);
   EXPECT_TRUE(t.all_read());
   const Screen& s = t.screen();
@@ -145,7 +127,7 @@ TEST(MainMenuTest, ChoiceOneWithNoPilotByThatNameEndsTheProgramAtOnceWithoutFare
 TEST(MainMenuTest, LeavingThePilotOfficesClosesTheFileAndGivesBackTheWholeScreen) {
   GameDir dir;
   write_file("MAREK.PLT", pilot_bytes(0, 3, 12));
-  testing::TestConsole t("1\nmarek\nn\n7\n");
+  TestConsole t("1\nmarek\nn\n7\n");
   EXPECT_EQ(run_main_menu(t.con()), 0);
   const Screen& s = t.screen();
   EXPECT_EQ(s.window_top(), 1);
@@ -159,9 +141,9 @@ TEST(MainMenuTest, AFailedFlushOnLeavingThePilotOfficesIsShownBeforeTheFarewell)
   GameDir dir;
   const Bytes before = pilot_bytes(0, 3, 27);
   write_file("MAREK.PLT", before);
-  testing::TestConsole t("1\nmarek\nn\n4\n6\n7\n");
+  TestConsole t("1\nmarek\nn\n4\n6\n7\n");
   {
-    testing::WriteLog log;
+    WriteLog log;
     files::fail_flushes_for_testing(true);
     EXPECT_EQ(run_main_menu(t.con()), 0);
     EXPECT_EQ(log.writes(), (std::vector<files::WriteRecord>{{0x003, 5}}));
@@ -176,7 +158,7 @@ TEST(MainMenuTest, AFailedFlushOnLeavingThePilotOfficesIsShownBeforeTheFarewell)
   EXPECT_EQ(row_text(s, 18), "");
   EXPECT_EQ(row_text(s, 19), farewell);
   EXPECT_EQ(row_colors(s, 19), in('P', farewell));
-  EXPECT_EQ(testing::count(t.transcript(), "may not have been saved"), 1);
+  EXPECT_EQ(count(t.transcript(), "may not have been saved"), 1);
   EXPECT_TRUE(same_bytes(with_changes(before, {{0x003, 5}}), read_file("MAREK.PLT")));
 }
 

@@ -10,18 +10,16 @@
 #include <tuple>
 #include <utility>
 
-#include "console/input.h"
-#include "pilots/pilot_fixture.h"
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
+#include "testing/run_tool.h"
 #include "testing/test_console.h"
 
 namespace kestrane {
 namespace {
 
-using testing::random_bytes;
-using testing::write_file;
+using namespace kestrane::testing;
 
 constexpr std::size_t kOverlaySize = 0x2C800 + 0x100;
 constexpr const char* kMissing =
@@ -39,26 +37,22 @@ struct Refusal {
 void expect_refusals(const std::vector<Refusal>& cases) {
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::GameDir dir;
+    GameDir dir;
     c.make();
-    const testing::DirState before = testing::dir_state();
+    const DirState before = dir_state();
     c.lock();
-    testing::TestConsole t(c.answers);
-    try {
-      run_main_menu(t.con());
-    } catch (const InputEnded&) {
-    }
+    const ToolRun r = run_tool(c.answers, run_main_menu);
     c.unlock();
-    EXPECT_NE(t.transcript().find(c.said), std::string::npos) << t.transcript();
+    EXPECT_NE(r.log.find(c.said), std::string::npos) << r.log;
     ::chmod(".", 0755);
-    for (const std::string& name : testing::dir_listing()) ::chmod(name.c_str(), 0644);
-    EXPECT_TRUE(testing::same_state(before, testing::dir_state()));
+    for (const std::string& name : dir_listing()) ::chmod(name.c_str(), 0644);
+    EXPECT_TRUE(same_state(before, dir_state()));
   }
 }
 
 void overlay() { write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 1)); }
 void palette() { write_file("VGA.PAC", random_bytes(768, 2)); }
-void design() { write_file("FLEET.KVD", random_bytes(3872, 3)); }
+void design() { write_file("FLEET.KVD", random_bytes(kDesignSize, 3)); }
 void pristine_overlay() {
   overlay();
   write_file("FLIGHT.ORI", random_bytes(kOverlaySize, 5));
@@ -111,9 +105,9 @@ TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
 }
 
 TEST(RefusalsTest, APipeUnderAGameFilesNameIsNotAnOrdinaryFile) {
-  if (auto why = testing::no_named_pipes()) GTEST_SKIP() << *why;
+  if (auto why = no_named_pipes()) GTEST_SKIP() << *why;
   expect_refusals({
-      {"spectrum, a pipe", [] { ASSERT_TRUE(testing::make_named_pipe("vga.pac")); }, "3\n\n5\n",
+      {"spectrum, a pipe", [] { ASSERT_TRUE(make_named_pipe("vga.pac")); }, "3\n\n5\n",
        "\n VGA.PAC cannot be opened for changes: it is not an ordinary file.\n Nothing has been changed.\n"},
   });
 }
@@ -121,11 +115,11 @@ TEST(RefusalsTest, APipeUnderAGameFilesNameIsNotAnOrdinaryFile) {
 // The game running in DOSBox may hold its files open and share them with no one: each tool
 // says so, and changes nothing.
 TEST(RefusalsTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
-  if (auto why = testing::no_exclusive_opens()) GTEST_SKIP() << *why;
+  if (auto why = no_exclusive_opens()) GTEST_SKIP() << *why;
   auto held = [](const char* name) {
-    auto hold = std::make_shared<std::unique_ptr<testing::ExclusiveHold>>();
+    auto hold = std::make_shared<std::unique_ptr<ExclusiveHold>>();
     return std::pair<std::function<void()>, std::function<void()>>{
-        [name, hold] { *hold = std::make_unique<testing::ExclusiveHold>(name); }, [hold] { hold->reset(); }};
+        [name, hold] { *hold = std::make_unique<ExclusiveHold>(name); }, [hold] { hold->reset(); }};
   };
   const std::string in_use = "it is being used by another program.";
   std::vector<Refusal> cases = {
@@ -137,7 +131,7 @@ TEST(RefusalsTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
        "\n VGA.PAC cannot be opened for changes: " + in_use + "\n Nothing has been changed.\n"},
       {"spectrum restore from a held pristine copy", pristine_palette, "3\n\n5\n\n5\n",
        "\n The colors could not be restored:\n VGA.ORI cannot be opened: " + in_use + "\n VGA.PAC was not replaced.\n"},
-      {"records office", [] { write_file("MAREK.PLT", pilots::pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
+      {"records office", [] { write_file("MAREK.PLT", pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
        // The line is longer than the screen: its end comes on the next row.
        "\n *** MAREK.PLT cannot be opened for changes: it is being used by another program\n. ***\n"},
       {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
@@ -154,9 +148,9 @@ TEST(RefusalsTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
 // A pilot name that is simply not here is answered as it always was, without the
 // reminder, when other pilots are listed: the name was mistyped, not the directory.
 TEST(RefusalsTest, AMistypedPilotNameIsNotSentToAnotherDirectory) {
-  testing::GameDir dir;
-  write_file("VOSS.PLT", pilots::pilot_bytes(0, 1, 4));
-  testing::TestConsole t("1\nmarek\n");
+  GameDir dir;
+  write_file("VOSS.PLT", pilot_bytes(0, 1, 4));
+  TestConsole t("1\nmarek\n");
   EXPECT_EQ(run_main_menu(t.con()), 0);
   EXPECT_NE(t.transcript().find("*** No pilot exists by that name! ***"), std::string::npos);
   EXPECT_EQ(t.transcript().find("Kestrane works on"), std::string::npos);
@@ -166,7 +160,7 @@ TEST(RefusalsTest, AMistypedPilotNameIsNotSentToAnotherDirectory) {
 // is permission, or the directory's, never "missing". The design library keeps its own
 // words ("Unable to locate") and adds the reason.
 TEST(RefusalsTest, ReadOnlyFilesAndDirectoriesAreSaidToBeSo) {
-  if (auto why = kestrane::testing::file_modes_not_enforced()) GTEST_SKIP() << *why;
+  if (auto why = file_modes_not_enforced()) GTEST_SKIP() << *why;
   auto mode = [](const char* name, mode_t m) { return [name, m] { ::chmod(name, m); }; };
   expect_refusals({
       {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: permission denied.\n",
@@ -183,7 +177,7 @@ TEST(RefusalsTest, ReadOnlyFilesAndDirectoriesAreSaidToBeSo) {
        "\n The colors could not be restored:\n VGA.PAC cannot be replaced: the directory is not writable.\n VGA.PAC "
        "was not replaced.\n",
        mode(".", 0555)},
-      {"records office", [] { write_file("MAREK.PLT", pilots::pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
+      {"records office", [] { write_file("MAREK.PLT", pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
        "\n *** MAREK.PLT cannot be opened for changes: permission denied. ***\n", mode("MAREK.PLT", 0444)},
       {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: permission "

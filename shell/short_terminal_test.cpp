@@ -10,7 +10,6 @@
 
 #include "console/ansi_renderer.h"
 #include "console/console.h"
-#include "pilots/pilot_fixture.h"
 #include "shell/main_menu.h"
 #include "testing/game_dir.h"
 #include "testing/terminal_model.h"
@@ -18,7 +17,7 @@
 namespace kestrane {
 namespace {
 
-using testing::TerminalModel;
+using namespace kestrane::testing;
 
 constexpr int kShortRows = kRows - 1;
 
@@ -88,12 +87,11 @@ void run_program(const std::string& keys, Screen& screen, ShortTerminal& face) {
 }
 
 void write_game_files() {
-  using testing::write_file;
-  write_file("FLIGHT.OVL", testing::random_bytes(0x2C800 + 0x40, 41));
-  write_file("MAREK.PLT", pilots::pilot_bytes(0, 2, 1));
-  write_file("VOSS.PLT", pilots::pilot_bytes(1, 1, 2));
-  write_file("Drayne.plt", pilots::pilot_bytes(2, 3, 3));
-  for (const char* name : {"ACES.KVD", "heavy.kvd", "Fast.Kvd"}) write_file(name, testing::random_bytes(3872, 4));
+  write_file("FLIGHT.OVL", random_bytes(0x2C800 + 0x40, 41));
+  write_file("MAREK.PLT", pilot_bytes(0, 2, 1));
+  write_file("VOSS.PLT", pilot_bytes(1, 1, 2));
+  write_file("Drayne.plt", pilot_bytes(2, 3, 3));
+  for (const char* name : {"ACES.KVD", "heavy.kvd", "Fast.Kvd"}) write_file(name, random_bytes(kDesignSize, 4));
 }
 
 TEST(ShortTerminalTest, EveryFrameOfEachDialogueShowsTheRowsThatHoldTheCursor) {
@@ -115,7 +113,7 @@ TEST(ShortTerminalTest, EveryFrameOfEachDialogueShowsTheRowsThatHoldTheCursor) {
       {"and back to the top of a cleared screen", "2\n\n1\nn\ny\n1\nn\ny\n1\n5\ny\n1\nx\n7\n", 1,
        " Change Flight Characteristics? (Y/N)  >>>", true, 2},
   };
-  testing::GameDir dir;
+  GameDir dir;
   write_game_files();
   for (const auto& d : dialogues) {
     Screen screen;

@@ -5,71 +5,38 @@
 
 #include <gtest/gtest.h>
 
-#include "console/input.h"
+#include "files/game_files.h"
 #include "ships/craft_dialogue.h"
 #include "ships/ships_testing.h"
 #include "ships/workshop.h"
+#include "testing/game_dir.h"
 #include "testing/platform.h"
+#include "testing/run_tool.h"
 #include "testing/test_console.h"
 
 namespace kestrane::ships {
 namespace {
 
-using kestrane::testing::GameDir;
-using kestrane::testing::random_bytes;
-using kestrane::testing::read_file;
-using kestrane::testing::row_colors;
-using kestrane::testing::row_text;
-using kestrane::testing::same_bytes;
-using kestrane::testing::TestConsole;
-using kestrane::testing::with_changes;
-using kestrane::testing::write_file;
-using testing::Bytes;
-using testing::changes_of;
-using testing::count;
-using testing::factory_writes;
-using testing::in;
-using testing::kFixtureSize;
-using testing::operator+;  // NOLINT(misc-unused-using-decls): it joins the lists of writes below
-using testing::WriteLog;
-using testing::Writes;
+using namespace kestrane::testing;
 
 // One craft dialogue on FLIGHT.OVL opened for it, as the workshop hands it over.
-struct Visit {
+struct Visit : ToolRun {
   DialogueEnd end = DialogueEnd::kFinished;
-  bool waiting = false;  // the keys ran out at a prompt
-  bool all_read = false;
   bool open_after = false;
-  Writes writes;
   Bytes before, after;
-  std::string log;
-  Screen screen;
 };
 
-Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, int fail_after = -1,
-                bool fail_flush = false) {
+Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, Faults faults = {}) {
   Visit v;
   v.before = random_bytes(kFixtureSize, seed);
   write_file("FLIGHT.OVL", v.before);
   files::GameFile fp;
   EXPECT_TRUE(fp.open_update("FLIGHT.OVL", nullptr));
-  TestConsole t(keys);
-  {
-    WriteLog log;
-    files::fail_writes_after_for_testing(fail_after);
-    files::fail_flushes_for_testing(fail_flush);
-    try {
-      v.end = craft_dialogue(t.con(), fp, crafts()[static_cast<std::size_t>(entry - 1)]);
-    } catch (const InputEnded&) {
-      v.waiting = true;
-    }
-    v.writes = log.writes();
-  }
+  const Craft& craft = crafts()[static_cast<std::size_t>(entry - 1)];
+  static_cast<ToolRun&>(v) = run_tool(
+      keys, [&](Console& con) { v.end = craft_dialogue(con, fp, craft); }, faults);
   v.open_after = fp.is_open();
   v.after = read_file("FLIGHT.OVL");
-  v.all_read = t.all_read();
-  v.log = t.transcript();
-  v.screen = t.screen();
   return v;
 }
 
@@ -129,12 +96,12 @@ TEST(CraftsTest, FactoryListsWriteTheirBytesInOrderAndGoBackToTheShipMenuWithThe
     // Through the workshop: the restore, the ship menu again, then leave.
     const Bytes before = random_bytes(kFixtureSize, 150 + static_cast<std::uint32_t>(f.entry));
     write_file("FLIGHT.OVL", before);
-    TestConsole t("\n" + std::to_string(f.entry) + "\ny\n\n10\n");
-    workshop(t.con());
-    EXPECT_TRUE(t.all_read());
-    EXPECT_EQ(count(t.transcript(), "Excuse me, but which ship"), 2);
+    ToolRun w = run_tool("\n" + std::to_string(f.entry) + "\ny\n\n10\n", workshop);
+    EXPECT_FALSE(w.waiting);
+    EXPECT_TRUE(w.all_read);
+    EXPECT_EQ(count(w.log, "Excuse me, but which ship"), 2);
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(list)), read_file("FLIGHT.OVL")));
-    EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
+    EXPECT_FALSE(held_open("FLIGHT.OVL"));
   }
 }
 
@@ -310,7 +277,7 @@ TEST(CraftsTest, EveryGroupDeclinedWritesNothingAndStillCompletes) {
 TEST(CraftsTest, AFailedFlushAtTheCompletionIsReportedInsteadOfReadyToFly) {
   GameDir dir;
   const Dialogue& d = kEveryGroupYes[0];
-  Visit v = run_craft(d.entry, "n\n" + d.answers + "\n", 250, -1, true);
+  Visit v = run_craft(d.entry, "n\n" + d.answers + "\n", 250, {.flushes_fail = true});
   EXPECT_FALSE(v.waiting);
   EXPECT_TRUE(v.all_read) << "one pause after the message";
   EXPECT_EQ(v.end, DialogueEnd::kFinished);

@@ -11,32 +11,25 @@
 #include <map>
 #include <sstream>
 
-#include "console/input.h"
+#include "files/game_files.h"
 #include "ships/craft_dialogue.h"
 #include "ships/craft_table.h"
 #include "ships/crafts.h"
 #include "ships/ships_testing.h"
 #include "ships/steps.h"
+#include "testing/game_dir.h"
+#include "testing/run_tool.h"
 
 namespace kestrane::ships {
 namespace {
 
-using kestrane::testing::Bytes;
-using kestrane::testing::GameDir;
-using kestrane::testing::random_bytes;
-using kestrane::testing::TestConsole;
-using kestrane::testing::write_file;
-using testing::kFixtureSize;
+using namespace kestrane::testing;
 
 // One craft dialogue of ship menu entry `entry` on the FLIGHT.OVL here, from `keys`.
 void run_dialogue(int entry, const std::string& keys) {
   files::GameFile fp;
   ASSERT_TRUE(fp.open_update("FLIGHT.OVL", nullptr));
-  TestConsole t(keys);
-  try {
-    craft_dialogue(t.con(), fp, crafts()[static_cast<std::size_t>(entry - 1)]);
-  } catch (const InputEnded&) {
-  }
+  run_tool(keys, [&](Console& con) { craft_dialogue(con, fp, crafts()[static_cast<std::size_t>(entry - 1)]); });
 }
 
 std::string report_text() {
@@ -246,7 +239,7 @@ TEST(ShipReportTest, ReadOnlyOverlayInAReadOnlyDirectoryIsReportedAndLeftAsItWas
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 8));
   run_dialogue(1, "y\n\n");
-  const auto before = kestrane::testing::dir_state();
+  const auto before = dir_state();
   const auto written = std::filesystem::last_write_time("FLIGHT.OVL");
   ::chmod("FLIGHT.OVL", 0444);
   ::chmod(".", 0555);
@@ -257,7 +250,7 @@ TEST(ShipReportTest, ReadOnlyOverlayInAReadOnlyDirectoryIsReportedAndLeftAsItWas
   EXPECT_NE(r.text().find("  laser colour: 1 (Orange)"), std::string::npos);
   EXPECT_EQ(std::filesystem::last_write_time("FLIGHT.OVL"), written);
   ::chmod("FLIGHT.OVL", 0644);
-  EXPECT_TRUE(kestrane::testing::same_state(before, kestrane::testing::dir_state()));
+  EXPECT_TRUE(same_state(before, dir_state()));
 }
 
 }  // namespace

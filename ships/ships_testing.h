@@ -3,20 +3,14 @@
 // Helpers shared by the workshop's tests.
 
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
-#include "files/game_files.h"
-#include "testing/game_dir.h"
-#include "testing/test_console.h"
-#include "testing/write_log.h"
+#include "files/file_hooks.h"
 
-namespace kestrane::ships::testing {
+namespace kestrane::ships {
 
-using kestrane::testing::Bytes;
-using kestrane::testing::Changes;
+/// Writes to FLIGHT.OVL, in the order they are made.
 using Writes = std::vector<files::WriteRecord>;
 
 /// The ship menu's entries, as its rows show them.
@@ -33,12 +27,6 @@ inline constexpr const char* kShipMenuEntries[] = {" (1)  X-Wing.",
 
 /// A fixture overlay a little longer than the craft table, so writes past it show too.
 inline constexpr std::size_t kFixtureSize = 0x2C800 + 0x123;
-
-using kestrane::testing::changes_of;
-
-using kestrane::testing::count;
-using kestrane::testing::in;
-using kestrane::testing::WriteLog;
 
 /// Single-byte writes of value 0 at each offset, in order.
 inline Writes zeros(std::initializer_list<std::uint32_t> offsets) {
@@ -106,4 +94,4 @@ inline const Writes& factory_writes(int entry) {
   return lists[entry - 1];
 }
 
-}  // namespace kestrane::ships::testing
+}  // namespace kestrane::ships

@@ -6,76 +6,25 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 
-#include "console/input.h"
 #include "ships/ships_testing.h"
+#include "testing/game_dir.h"
 #include "testing/platform.h"
+#include "testing/run_tool.h"
 #include "testing/screen_rows.h"
 #include "testing/test_console.h"
+#include "testing/write_log.h"
 
 namespace kestrane::ships {
 namespace {
 
-using kestrane::testing::dir_listing;
-using kestrane::testing::expect_screen;
-using kestrane::testing::GameDir;
-using kestrane::testing::random_bytes;
-using kestrane::testing::read_file;
-using kestrane::testing::row;
-using kestrane::testing::row_text;
-using kestrane::testing::same_bytes;
-using kestrane::testing::ScreenRow;
-using kestrane::testing::TestConsole;
-using kestrane::testing::with_changes;
-using kestrane::testing::write_file;
-using testing::Bytes;
-using testing::changes_of;
-using testing::count;
-using testing::factory_writes;
-using testing::in;
-using testing::kFixtureSize;
-using testing::operator+;  // NOLINT(misc-unused-using-decls): it joins the lists of writes below
-using testing::WriteLog;
-using testing::Writes;
-
-struct Outcome {
-  bool waiting = false;  // the keys ran out at a prompt
-  bool all_read = false;
-  Writes writes;
-  std::string log;
-  Screen screen;
-};
-
-Outcome run_workshop(const std::string& keys, int fail_after = -1, bool fail_flush = false) {
-  Outcome r;
-  TestConsole t(keys);
-  {
-    WriteLog log;
-    files::fail_writes_after_for_testing(fail_after);
-    files::fail_flushes_for_testing(fail_flush);
-    try {
-      workshop(t.con());
-    } catch (const InputEnded&) {
-      r.waiting = true;
-    }
-    r.writes = log.writes();
-  }
-  r.all_read = t.all_read();
-  r.log = t.transcript();
-  r.screen = t.screen();
-  return r;
-}
-
-std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-const std::string kPause = " (press the ENTER key to continue...)";
+using namespace kestrane::testing;
 
 void expect_ship_menu(const Screen& s) {
-  const auto& entries = testing::kShipMenuEntries;
+  const auto& entries = kShipMenuEntries;
   std::vector<ScreenRow> rows = {row(2, 'c', " Excuse me, but which ship in the hangar should we modify?"),
                                  row(5, '9', " Please choose a number:"), row(17, '9', pad(53) + ">>>")};
   for (int i = 0; i < 10; ++i) rows.push_back(row(6 + i, '9', entries[i]));
@@ -87,7 +36,7 @@ void expect_ship_menu(const Screen& s) {
 TEST(WorkshopTest, TheIntroCellByCell) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 1));
-  Outcome r = run_workshop("");
+  ToolRun r = run_tool("", workshop);
   EXPECT_TRUE(r.waiting) << "waits at the Enter pause";
   expect_screen(
       r.screen,
@@ -99,7 +48,7 @@ TEST(WorkshopTest, TheIntroCellByCell) {
 TEST(WorkshopTest, TheShipMenuCellByCell) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 1));
-  Outcome r = run_workshop("\n");
+  ToolRun r = run_tool("\n", workshop);
   EXPECT_TRUE(r.waiting);
   expect_ship_menu(r.screen);
 }
@@ -108,7 +57,7 @@ TEST(WorkshopTest, AnswersOutsideTheShipMenuPauseAndShowTheMenuAgainWithoutTheIn
   GameDir dir;
   const Bytes before = random_bytes(kFixtureSize, 2);
   write_file("FLIGHT.OVL", before);
-  Outcome r = run_workshop("\n0\n\n11\n\nten\n\n");
+  ToolRun r = run_tool("\n0\n\n11\n\nten\n\n", workshop);
   EXPECT_TRUE(r.waiting);
   EXPECT_TRUE(r.all_read);
   for (const char* answer : {"0", "11", "ten"})
@@ -126,7 +75,7 @@ TEST(WorkshopTest, AnswersOutsideTheShipMenuPauseAndShowTheMenuAgainWithoutTheIn
 TEST(WorkshopTest, TheXWingWeaponPromptsCellByCell) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 3));
-  Outcome r = run_workshop("\n1\nn\ny\n2\n1\n4\ny\n2\n");
+  ToolRun r = run_tool("\n1\nn\ny\n2\n1\n4\ny\n2\n", workshop);
   EXPECT_TRUE(r.waiting) << "waits at the second launcher's load";
   const std::string launcher = " Enter the type of Missile Launcher desired: (1-2)",
                     kinds = " 1=Proton Torpedo,  2=Concussion Missile",
@@ -157,7 +106,7 @@ TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOn
   const Bytes before = random_bytes(kFixtureSize, 4);
   write_file("FLIGHT.OVL", before);
   // X-Wing factory restore, then the A-Wing's weapons with launcher 1 load 7.
-  Outcome r = run_workshop("\n1\ny\n\n3\nn\ny\n1\n2\n7\nn\nn\nn\n\n");
+  ToolRun r = run_tool("\n1\ny\n\n3\nn\ny\n1\n2\n7\nn\nn\nn\n\n", workshop);
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
   const Writes expected =
@@ -166,30 +115,30 @@ TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOn
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("FLIGHT.OVL")));
   EXPECT_EQ(count(r.log, "Excuse me, but which ship"), 2);
   EXPECT_NE(r.log.find("Your custom-built A-Wing is ready to fly."), std::string::npos);
-  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
+  EXPECT_FALSE(held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, InputThatEndsInADialogueLeavesTheFileClosedWithWhatWasWritten) {
   GameDir dir;
   const Bytes before = random_bytes(kFixtureSize, 20);
   write_file("FLIGHT.OVL", before);
-  Outcome r = run_workshop("\n5\nn\ny\n1\n");
+  ToolRun r = run_tool("\n5\nn\ny\n1\n", workshop);
   EXPECT_TRUE(r.waiting);
   EXPECT_EQ(r.writes, (Writes{{0x2BCEE, 0x12}}));
   EXPECT_TRUE(same_bytes(with_changes(before, {{0x2BCEE, 0x12}}), read_file("FLIGHT.OVL")));
-  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
+  EXPECT_FALSE(held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, LeaveClosesTheFileClearsTheScreenAndChangesNothing) {
   GameDir dir;
   const Bytes before = random_bytes(kFixtureSize, 5);
   write_file("FLIGHT.OVL", before);
-  Outcome r = run_workshop("\n10\n");
+  ToolRun r = run_tool("\n10\n", workshop);
   EXPECT_FALSE(r.waiting);
   expect_screen(r.screen, {});
   EXPECT_TRUE(r.writes.empty());
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
-  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
+  EXPECT_FALSE(held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
@@ -197,7 +146,7 @@ TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
   const Bytes pristine = random_bytes(kFixtureSize + 77, 6);
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 7));
   write_file("FLIGHT.ORI", pristine);
-  Outcome r = run_workshop("\n2\ny\n\n9\n\n");
+  ToolRun r = run_tool("\n2\ny\n\n9\n\n", workshop);
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
   EXPECT_EQ(r.writes, factory_writes(2)) << "the Y-Wing's factory list went in first";
@@ -206,7 +155,7 @@ TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"}));
   expect_screen(r.screen,
                 {row(2, '9', " All spacecraft have been returned to standard specifications."), row(8, '9', kPause)});
-  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
+  EXPECT_FALSE(held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, RestoreAllFindsBothFilesWhateverTheCaseOfTheirNames) {
@@ -214,7 +163,7 @@ TEST(WorkshopTest, RestoreAllFindsBothFilesWhateverTheCaseOfTheirNames) {
   const Bytes pristine = random_bytes(kFixtureSize, 8);
   write_file("flight.ovl", random_bytes(kFixtureSize, 9));
   write_file("Flight.Ori", pristine);
-  Outcome r = run_workshop("\n9\n\n");
+  ToolRun r = run_tool("\n9\n\n", workshop);
   EXPECT_TRUE(same_bytes(pristine, read_file("flight.ovl")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"Flight.Ori", "flight.ovl"}));
   EXPECT_NE(r.log.find("All spacecraft have been returned"), std::string::npos);
@@ -224,7 +173,7 @@ TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
   GameDir dir;
   const Bytes before = random_bytes(kFixtureSize, 10);
   write_file("FLIGHT.OVL", before);
-  Outcome r = run_workshop("\n9\n\n");
+  ToolRun r = run_tool("\n9\n\n", workshop);
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read) << "one pause, then back to the main menu";
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
@@ -242,7 +191,7 @@ TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
   const Bytes before = random_bytes(kFixtureSize, 11);
   write_file("FLIGHT.OVL", before);
   write_file("FLIGHT.ORI", random_bytes(kFixtureSize, 12));
-  Outcome r = run_workshop("\n9\n\n", 0);
+  ToolRun r = run_tool("\n9\n\n", workshop, {.writes_allowed = 0});
   EXPECT_TRUE(r.all_read);
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
   expect_screen(r.screen, {row(2, 'c', " The ships could not be returned to standard specifications:"),
@@ -259,7 +208,7 @@ void expect_refused(const std::vector<std::string>& message) {
   std::map<std::string, Bytes> files;
   for (const std::string& name : listing)
     if (std::filesystem::is_regular_file(name)) files[name] = read_file(name);
-  Outcome r = run_workshop("\n");
+  ToolRun r = run_tool("\n", workshop);
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
   EXPECT_EQ(r.log.find("Good day, sir"), std::string::npos) << "no intro";
@@ -300,7 +249,7 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
 }
 
 TEST(WorkshopTest, AReadOnlyOverlayIsReported) {
-  if (auto why = kestrane::testing::read_only_files_writable()) GTEST_SKIP() << *why;
+  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 13));
   ::chmod("FLIGHT.OVL", 0444);
@@ -310,7 +259,7 @@ TEST(WorkshopTest, AReadOnlyOverlayIsReported) {
 TEST(WorkshopTest, AnOverlayThatEndsExactlyAtTheCraftTableIsEnough) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(0x2C800, 16));
-  Outcome r = run_workshop("");
+  ToolRun r = run_tool("", workshop);
   EXPECT_NE(r.log.find("Good day, sir"), std::string::npos) << "exactly the table's end is enough";
 }
 
@@ -319,7 +268,7 @@ TEST(WorkshopTest, AFailedWriteIsReportedInsteadOfReadyToFlyAndEndsTheVisit) {
   const Bytes before = random_bytes(kFixtureSize, 17);
   write_file("FLIGHT.OVL", before);
   // The fourth write, the first load's second mount record, fails.
-  Outcome r = run_workshop("\n1\nn\ny\n2\n1\n4\n\n", 3);
+  ToolRun r = run_tool("\n1\nn\ny\n2\n1\n4\n\n", workshop, {.writes_allowed = 3});
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read) << "no more prompts after the failure: one pause, back to the main menu";
   const Writes done = {{0x2B96E, 0x14}, {0x2B982, 0x18}, {0x2B9B1, 0x04}};
@@ -329,14 +278,14 @@ TEST(WorkshopTest, AFailedWriteIsReportedInsteadOfReadyToFlyAndEndsTheVisit) {
   expect_screen(r.screen,
                 {row(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
                  row(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."), row(6, 'e', kPause)});
-  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
+  EXPECT_FALSE(held_open("FLIGHT.OVL"));
 }
 
 TEST(WorkshopTest, AFailedFactoryRestoreGoesBackToTheMainMenuNotTheShipMenu) {
   GameDir dir;
   const Bytes before = random_bytes(kFixtureSize, 18);
   write_file("FLIGHT.OVL", before);
-  Outcome r = run_workshop("\n6\ny\n\n", 5);
+  ToolRun r = run_tool("\n6\ny\n\n", workshop, {.writes_allowed = 5});
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read);
   const Writes done(factory_writes(6).begin(), factory_writes(6).begin() + 5);
@@ -350,7 +299,7 @@ TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
   GameDir dir;
   const Bytes before = random_bytes(kFixtureSize, 21);
   write_file("FLIGHT.OVL", before);
-  Outcome r = run_workshop("\n1\ny\n\n10\n\n", -1, true);
+  ToolRun r = run_tool("\n1\ny\n\n10\n\n", workshop, {.flushes_fail = true});
   EXPECT_FALSE(r.waiting);
   EXPECT_TRUE(r.all_read) << "one pause after the message, then back to the main menu";
   EXPECT_EQ(r.writes, factory_writes(1));
@@ -359,7 +308,7 @@ TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
   expect_screen(r.screen,
                 {row(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
                  row(3, 'c', " The ships restored in this visit may be only partly changed."), row(6, '9', kPause)});
-  EXPECT_FALSE(kestrane::testing::held_open("FLIGHT.OVL"));
+  EXPECT_FALSE(held_open("FLIGHT.OVL"));
 }
 
 }  // namespace

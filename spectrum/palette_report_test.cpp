@@ -10,20 +10,18 @@
 
 #include "spectrum/spectrum.h"
 #include "testing/game_dir.h"
+#include "testing/run_tool.h"
 #include "testing/test_console.h"
 
 namespace kestrane::spectrum {
 namespace {
 
-using testing::Bytes;
-using testing::GameDir;
-using testing::random_bytes;
-using testing::write_file;
+using namespace kestrane::testing;
 
 void visit(const std::string& keys) {
-  testing::TestConsole t(keys);
-  spectrum(t.con());
-  EXPECT_TRUE(t.all_read()) << keys;
+  const ToolRun r = run_tool(keys, spectrum);
+  EXPECT_FALSE(r.waiting) << keys;
+  EXPECT_TRUE(r.all_read) << keys;
 }
 
 std::vector<std::string> lines_of(const Report& r) {
@@ -94,9 +92,9 @@ TEST(PaletteReportTest, TheColourEachHeadingCallsNormalReadsBackUnmarked) {
   for (const auto& c : cases) {
     GameDir dir;
     write_file("VGA.PAC", random_bytes(768, 9));
-    testing::TestConsole t("\n" + std::to_string(c.range) + "\n" + std::to_string(c.colour) + "\n");
-    spectrum(t.con());
-    EXPECT_NE(t.transcript().find(c.heading), std::string::npos) << c.heading;
+    const ToolRun r = run_tool("\n" + std::to_string(c.range) + "\n" + std::to_string(c.colour) + "\n", spectrum);
+    EXPECT_FALSE(r.waiting);
+    EXPECT_NE(r.log.find(c.heading), std::string::npos) << c.heading;
     EXPECT_EQ(report_lines()[static_cast<std::size_t>(c.range)], c.shown);
   }
 }

@@ -10,6 +10,7 @@
 #include "files/game_files.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
+#include "testing/run_tool.h"
 #include "testing/screen_rows.h"
 #include "testing/test_console.h"
 #include "testing/write_log.h"
@@ -17,26 +18,7 @@
 namespace kestrane::spectrum {
 namespace {
 
-using testing::Bytes;
-using testing::Changes;
-using testing::changes_of;
-using testing::dir_listing;
-using testing::expect_screen;
-using testing::GameDir;
-using testing::random_bytes;
-using testing::read_file;
-using testing::row;
-using testing::row_colors;
-using testing::row_text;
-using testing::same_bytes;
-using testing::screen_text;
-using testing::ScreenRow;
-using testing::TestConsole;
-using testing::with_changes;
-using testing::write_file;
-using testing::WriteLog;
-
-const std::string kPause = " (press the ENTER key to continue...)";
+using namespace kestrane::testing;
 
 // A game directory with a random VGA.PAC of a full palette's size and a different VGA.ORI.
 struct Palette {
@@ -49,12 +31,12 @@ struct Palette {
   }
 };
 
-// Runs the workshop to its end on `keys`, every key read; the dialogue's text.
-std::string visit(const std::string& keys) {
-  TestConsole t(keys);
-  spectrum(t.con());
-  EXPECT_TRUE(t.all_read()) << keys;
-  return t.transcript();
+// Runs the workshop to its end on `keys`, every key read.
+ToolRun visit(const std::string& keys) {
+  ToolRun r = run_tool(keys, spectrum);
+  EXPECT_FALSE(r.waiting) << keys;
+  EXPECT_TRUE(r.all_read) << keys;
+  return r;
 }
 
 // `bytes` at consecutive offsets from `offset`, as the writes should come.
@@ -91,12 +73,11 @@ TEST(SpectrumTest, EachWeaponRangeTakesEachColourInAscendingSingleByteWrites) {
       SCOPED_TRACE("range " + std::to_string(r.range) + " colour " + std::to_string(colour));
       Palette p;
       auto listing = dir_listing();
-      WriteLog log;
-      visit("\n" + std::to_string(r.range) + "\n" + std::to_string(colour) + "\n");
+      const ToolRun v = visit("\n" + std::to_string(r.range) + "\n" + std::to_string(colour) + "\n");
       const auto& shades = kShades[colour - 1];
       auto expected =
           run_of(r.offset, std::vector<int>(shades.begin(), shades.begin() + static_cast<std::ptrdiff_t>(r.bytes)));
-      EXPECT_EQ(log.writes(), expected);
+      EXPECT_EQ(v.writes, expected);
       EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
       EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
       EXPECT_EQ(dir_listing(), listing);
@@ -133,12 +114,11 @@ TEST(SpectrumTest, EachEnvironmentRewritesTheBackdropAndTheEightColoursAfterIt) 
     SCOPED_TRACE("environment " + std::to_string(c.choice));
     Palette p;
     auto listing = dir_listing();
-    WriteLog log;
-    visit("\n4\n" + std::to_string(c.choice) + "\n");
+    const ToolRun v = visit("\n4\n" + std::to_string(c.choice) + "\n");
     std::vector<int> bytes = c.backdrop;
     bytes.insert(bytes.end(), c.after.begin(), c.after.end());
     auto expected = run_of(0x225, bytes);
-    EXPECT_EQ(log.writes(), expected);
+    EXPECT_EQ(v.writes, expected);
     EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(expected)), read_file("VGA.PAC")));
     EXPECT_EQ(dir_listing(), listing);
   }
@@ -166,17 +146,16 @@ TEST(SpectrumTest, OutOfRangeAnswersPauseAndShowTheSameMenuAgainWritingNothing) 
     SCOPED_TRACE("after " + c.to_menu.substr(1) + " answer " + c.answer);
     Palette p;
     auto listing = dir_listing();
-    WriteLog log;
-    TestConsole first(c.to_menu);
-    EXPECT_THROW(spectrum(first.con()), InputEnded);
+    const ToolRun first = run_tool(c.to_menu, spectrum);
+    EXPECT_TRUE(first.waiting);
 
-    TestConsole again(c.to_menu + c.answer + "\n\n");
-    EXPECT_THROW(spectrum(again.con()), InputEnded) << "waits at the menu";
-    EXPECT_NE(again.transcript().find(">>>" + c.answer + "\nOutside of limits!  Enter again.\n\n" + kPause),
-              std::string::npos)
-        << again.transcript();
-    EXPECT_EQ(screen_text(again.screen()), screen_text(first.screen())) << "the same menu from a clear screen";
-    EXPECT_TRUE(log.writes().empty());
+    const ToolRun again = run_tool(c.to_menu + c.answer + "\n\n", spectrum);
+    EXPECT_TRUE(again.waiting) << "waits at the menu";
+    EXPECT_NE(again.log.find(">>>" + c.answer + "\nOutside of limits!  Enter again.\n\n" + kPause), std::string::npos)
+        << again.log;
+    EXPECT_EQ(screen_text(again.screen), screen_text(first.screen)) << "the same menu from a clear screen";
+    EXPECT_TRUE(first.writes.empty());
+    EXPECT_TRUE(again.writes.empty());
     EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
     EXPECT_EQ(dir_listing(), listing);
   }
@@ -185,9 +164,8 @@ TEST(SpectrumTest, OutOfRangeAnswersPauseAndShowTheSameMenuAgainWritingNothing) 
 TEST(SpectrumTest, ExitChangesNothing) {
   Palette p;
   auto listing = dir_listing();
-  WriteLog log;
-  visit("\n6\n");
-  EXPECT_TRUE(log.writes().empty());
+  const ToolRun v = visit("\n6\n");
+  EXPECT_TRUE(v.writes.empty());
   EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
   EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
   EXPECT_EQ(dir_listing(), listing);
@@ -202,7 +180,7 @@ TEST(SpectrumTest, RestoreCopiesThePristinePaletteOverTheLiveOneWhateverTheCase)
     SCOPED_TRACE(c.pac);
     Palette p(c.pac, c.ori);
     auto listing = dir_listing();
-    std::string shown = visit("\n5\n");
+    const std::string shown = visit("\n5\n").log;
     EXPECT_TRUE(same_bytes(p.ori, read_file(c.pac)));
     EXPECT_TRUE(same_bytes(p.ori, read_file(c.ori)));
     EXPECT_EQ(dir_listing(), listing) << "no second palette, no temporary file left";
@@ -213,14 +191,14 @@ TEST(SpectrumTest, RestoreCopiesThePristinePaletteOverTheLiveOneWhateverTheCase)
 TEST(SpectrumTest, RestoreWithoutThePristineCopySaysSoAndLeavesThePaletteAsItWas) {
   Palette p("VGA.PAC", "");
   auto listing = dir_listing();
-  TestConsole t("\n5\n");
-  EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
-  EXPECT_NE(t.transcript().find(">>>5\n\n\n The colors could not be restored:\n VGA.ORI cannot be opened: no such "
-                                "file.\n Kestrane works on the files of the directory it is started in:\n start it in "
-                                "the game's directory.\n VGA.PAC was not replaced.\n\n" +
-                                kPause),
+  const ToolRun r = run_tool("\n5\n", spectrum);
+  EXPECT_TRUE(r.waiting) << "waits for Enter";
+  EXPECT_NE(r.log.find(">>>5\n\n\n The colors could not be restored:\n VGA.ORI cannot be opened: no such "
+                       "file.\n Kestrane works on the files of the directory it is started in:\n start it in "
+                       "the game's directory.\n VGA.PAC was not replaced.\n\n" +
+                       kPause),
             std::string::npos)
-      << t.transcript();
+      << r.log;
   visit("\n5\n\n");
   EXPECT_TRUE(same_bytes(p.pac, read_file("VGA.PAC")));
   EXPECT_EQ(dir_listing(), listing);
@@ -229,9 +207,10 @@ TEST(SpectrumTest, RestoreWithoutThePristineCopySaysSoAndLeavesThePaletteAsItWas
 TEST(SpectrumTest, AFailedRestoreSaysWhyAndLeavesThePaletteAsItWas) {
   Palette p;
   auto listing = dir_listing();
-  WriteLog log;
-  files::fail_writes_after_for_testing(0);
-  std::string shown = visit("\n5\n\n");
+  const ToolRun r = run_tool("\n5\n\n", spectrum, {.writes_allowed = 0});
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read);
+  const std::string& shown = r.log;
   EXPECT_NE(shown.find(">>>5\n\n\n The colors could not be restored:\n VGA.PAC cannot be replaced: input/output "
                        "error.\n VGA.PAC was not replaced.\n\n" +
                        kPause),
@@ -250,24 +229,22 @@ void expect_unusable(const std::string& name, const std::function<void()>& make,
   auto listing = dir_listing();
   auto contents = [&] { return std::filesystem::is_regular_file(name) ? read_file(name) : Bytes{}; };
   Bytes pac = contents();
-  WriteLog log;
 
-  TestConsole t;
-  EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
+  const ToolRun t = run_tool("", spectrum);
+  EXPECT_TRUE(t.waiting) << "waits for Enter";
   int row = 3;
   for (std::size_t from = 0, to = 0; to != std::string::npos; from = to + 3, ++row) {
     to = message.find("\n\r ", from);
-    EXPECT_EQ(row_text(t.screen(), row), " " + message.substr(from, to == std::string::npos ? to : to - from));
-    EXPECT_EQ(row_colors(t.screen(), row)[1], 'c');
+    EXPECT_EQ(row_text(t.screen, row), " " + message.substr(from, to == std::string::npos ? to : to - from));
+    EXPECT_EQ(row_colors(t.screen, row)[1], 'c');
   }
-  EXPECT_EQ(row_text(t.screen(), row), " Nothing has been changed.");
-  EXPECT_EQ(row_text(t.screen(), row + 2), kPause);
-  EXPECT_EQ(t.transcript().find("Visible Spectrum"), std::string::npos);
+  EXPECT_EQ(row_text(t.screen, row), " Nothing has been changed.");
+  EXPECT_EQ(row_text(t.screen, row + 2), kPause);
+  EXPECT_EQ(t.log.find("Visible Spectrum"), std::string::npos);
 
-  TestConsole enter("\n");
-  spectrum(enter.con());
-  EXPECT_TRUE(enter.all_read());
-  EXPECT_TRUE(log.writes().empty());
+  const ToolRun enter = visit("\n");
+  EXPECT_TRUE(t.writes.empty());
+  EXPECT_TRUE(enter.writes.empty());
   EXPECT_EQ(dir_listing(), listing);
   EXPECT_TRUE(same_bytes(ori, read_file("VGA.ORI")));
   EXPECT_TRUE(same_bytes(pac, contents()));
@@ -295,7 +272,7 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
 }
 
 TEST(SpectrumTest, AReadOnlyPaletteIsReportedAndNothingIsWritten) {
-  if (auto why = kestrane::testing::read_only_files_writable()) GTEST_SKIP() << *why;
+  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   expect_unusable(
       "vga.pac",
       [] {
@@ -307,71 +284,64 @@ TEST(SpectrumTest, AReadOnlyPaletteIsReportedAndNothingIsWritten) {
 
 TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
   Palette p;
-  WriteLog log;
-  files::fail_writes_after_for_testing(5);
-  TestConsole t("\n1\n1\n");
-  EXPECT_THROW(spectrum(t.con()), InputEnded) << "waits for Enter";
-  EXPECT_NE(t.transcript().find(">>>1\n\n\n Writing VGA.PAC failed: input/output error.\n The change is incomplete: "
-                                "choose it again, or restore all colors.\n\n" +
-                                kPause),
+  const ToolRun r = run_tool("\n1\n1\n", spectrum, {.writes_allowed = 5});
+  EXPECT_TRUE(r.waiting) << "waits for Enter";
+  EXPECT_NE(r.log.find(">>>1\n\n\n Writing VGA.PAC failed: input/output error.\n The change is incomplete: "
+                       "choose it again, or restore all colors.\n\n" +
+                       kPause),
             std::string::npos)
-      << t.transcript();
+      << r.log;
   auto written = run_of(0x180, {58, 63, 11, 37, 60});
-  EXPECT_EQ(log.writes(), written);
+  EXPECT_EQ(r.writes, written);
   EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
 }
 
 TEST(SpectrumTest, AFailedFlushIsReportedAfterTheChangeAndWaitsForEnter) {
   Palette p;
   auto listing = dir_listing();
-  WriteLog log;
-  files::fail_flushes_for_testing(true);
-  TestConsole t("\n1\n4\n\n");
-  spectrum(t.con());
-  EXPECT_TRUE(t.all_read()) << "waits for Enter";
-  EXPECT_NE(t.transcript().find(">>>4\n\n\n VGA.PAC may not have been saved: input/output error.\n\n" + kPause),
+  const ToolRun r = run_tool("\n1\n4\n\n", spectrum, {.flushes_fail = true});
+  EXPECT_FALSE(r.waiting);
+  EXPECT_TRUE(r.all_read) << "waits for Enter";
+  EXPECT_NE(r.log.find(">>>4\n\n\n VGA.PAC may not have been saved: input/output error.\n\n" + kPause),
             std::string::npos)
-      << t.transcript();
+      << r.log;
   // Every byte was written; only the flush on closing failed.
   const auto& red = kShades[3];
   auto written = run_of(0x180, std::vector<int>(red.begin(), red.begin() + 15));
-  EXPECT_EQ(log.writes(), written);
+  EXPECT_EQ(r.writes, written);
   EXPECT_TRUE(same_bytes(with_changes(p.pac, changes_of(written)), read_file("VGA.PAC")));
   EXPECT_TRUE(same_bytes(p.ori, read_file("VGA.ORI")));
   EXPECT_EQ(dir_listing(), listing);
 }
 
-std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 TEST(SpectrumTest, TheWelcomeScreenCellByCell) {
   Palette p;
-  TestConsole t;
-  EXPECT_THROW(spectrum(t.con()), InputEnded);
-  expect_screen(t.screen(), {
-                                row(6, '9', pad(20) + "Visible Spectrum Management Facility"),
-                                row(8, '4', pad(17) + "Tavrin, Head Engineer"),
-                                row(14, 'f', "   Hello, sir.  This is the right place to switch your filters for"),
-                                row(15, 'f', "   the visible spectrum...we will be glad to make your desired changes."),
-                                row(23, '7', kPause),  // the pause keeps the colour of the cleared screen
-                            });
+  const ToolRun t = run_tool("", spectrum);
+  EXPECT_TRUE(t.waiting);
+  expect_screen(t.screen, {
+                              row(6, '9', pad(20) + "Visible Spectrum Management Facility"),
+                              row(8, '4', pad(17) + "Tavrin, Head Engineer"),
+                              row(14, 'f', "   Hello, sir.  This is the right place to switch your filters for"),
+                              row(15, 'f', "   the visible spectrum...we will be glad to make your desired changes."),
+                              row(23, '7', kPause),  // the pause keeps the colour of the cleared screen
+                          });
 }
 
 TEST(SpectrumTest, TheToolMenuAndAColourMenuCellByCell) {
   Palette p;
-  TestConsole t("\n");
-  EXPECT_THROW(spectrum(t.con()), InputEnded);
-  expect_screen(
-      t.screen(),
-      {
-          row(4, 'c', " Please choose a number:"), row(7, '9', " (1)  Change Empire Laser Color."),
-          row(8, '9', " (2)  Change Rebel Laser / Concussion Missile Color."),
-          row(9, '9', " (3)  Change Ion Cannon / Proton Torpedo Color."),
-          row(10, '9', " (4)  Change Mission Environment."), row(11, '9', " (5)  Restore all colors to normal."),
-          row(12, '9', " (6)  Exit the Visible Spectrum Management Facility."),
-          row(14, '9', pad(55) + ">>>"),  // "\n" alone keeps the column
-      });
-  EXPECT_EQ(t.screen().cursor_x(), 59);
-  EXPECT_EQ(t.screen().cursor_y(), 14);
+  const ToolRun t = run_tool("\n", spectrum);
+  EXPECT_TRUE(t.waiting);
+  expect_screen(t.screen, {
+                              row(4, 'c', " Please choose a number:"), row(7, '9', " (1)  Change Empire Laser Color."),
+                              row(8, '9', " (2)  Change Rebel Laser / Concussion Missile Color."),
+                              row(9, '9', " (3)  Change Ion Cannon / Proton Torpedo Color."),
+                              row(10, '9', " (4)  Change Mission Environment."),
+                              row(11, '9', " (5)  Restore all colors to normal."),
+                              row(12, '9', " (6)  Exit the Visible Spectrum Management Facility."),
+                              row(14, '9', pad(55) + ">>>"),  // "\n" alone keeps the column
+                          });
+  EXPECT_EQ(t.screen.cursor_x(), 59);
+  EXPECT_EQ(t.screen.cursor_y(), 14);
 
   const struct {
     const char* choice;
@@ -384,8 +354,8 @@ TEST(SpectrumTest, TheToolMenuAndAColourMenuCellByCell) {
   const char* names[] = {"Green", "Orange", "Blue", "Red", "Yellow", "Dark Blue", "White", "Purple", "Black"};
   for (const auto& m : menus) {
     SCOPED_TRACE(m.choice);
-    TestConsole c(std::string("\n") + m.choice + "\n");
-    EXPECT_THROW(spectrum(c.con()), InputEnded);
+    const ToolRun c = run_tool(std::string("\n") + m.choice + "\n", spectrum);
+    EXPECT_TRUE(c.waiting);
     std::vector<ScreenRow> rows;
     int y = 2;
     for (const auto& h : m.heading) rows.push_back(row(y++, '4', h));
@@ -393,27 +363,27 @@ TEST(SpectrumTest, TheToolMenuAndAColourMenuCellByCell) {
     for (int i = 0; i < 9; ++i) rows.push_back(row(y++, 'c', " (" + std::to_string(i + 1) + ") " + names[i] + "."));
     rows.push_back(row(++y, 'd', " What color would you like? (1-9)"));
     rows.push_back(row(++y, 'd', pad(36) + ">>>"));
-    expect_screen(c.screen(), rows);
-    EXPECT_EQ(c.screen().cursor_x(), 40);
-    EXPECT_EQ(c.screen().cursor_y(), y);
+    expect_screen(c.screen, rows);
+    EXPECT_EQ(c.screen.cursor_x(), 40);
+    EXPECT_EQ(c.screen.cursor_y(), y);
   }
 }
 
 TEST(SpectrumTest, TheEnvironmentMenu) {
   Palette p;
-  TestConsole t("\n4\n");
-  EXPECT_THROW(spectrum(t.con()), InputEnded);
-  expect_screen(t.screen(), {
-                                row(2, '4', " AVAILABLE SPACE ENVIRONMENTS:"),
-                                row(4, 'c', " (1) Blue Nebula."),
-                                row(5, 'c', " (2) Red Gas Cloud."),
-                                row(6, 'c', " (3) Gray Dust Cloud."),
-                                row(7, 'c', " (4) Black Hole."),
-                                row(8, 'c', " (5) Antimatter Zone."),
-                                row(9, 'c', " (6) Normal Space."),
-                                row(11, 'd', " What environment would you like to fight in? (1-6)"),
-                                row(12, 'd', pad(54) + ">>>"),
-                            });
+  const ToolRun t = run_tool("\n4\n", spectrum);
+  EXPECT_TRUE(t.waiting);
+  expect_screen(t.screen, {
+                              row(2, '4', " AVAILABLE SPACE ENVIRONMENTS:"),
+                              row(4, 'c', " (1) Blue Nebula."),
+                              row(5, 'c', " (2) Red Gas Cloud."),
+                              row(6, 'c', " (3) Gray Dust Cloud."),
+                              row(7, 'c', " (4) Black Hole."),
+                              row(8, 'c', " (5) Antimatter Zone."),
+                              row(9, 'c', " (6) Normal Space."),
+                              row(11, 'd', " What environment would you like to fight in? (1-6)"),
+                              row(12, 'd', pad(54) + ">>>"),
+                          });
 }
 
 }  // namespace

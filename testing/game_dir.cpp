@@ -1,11 +1,7 @@
 #include "testing/game_dir.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
 
 #include "console/hex.h"
@@ -13,69 +9,8 @@
 namespace kestrane::testing {
 
 GameDir::GameDir() {
-  previous_ = std::filesystem::current_path().string();
-  // A name no other test has, made by this test alone: create_directory says so.
-  static std::mt19937_64 gen{std::random_device{}()};
-  std::error_code ec;
-  for (int tries = 0; tries < 100 && path_.empty(); ++tries) {
-    auto candidate = std::filesystem::temp_directory_path() / ("kestrane-test-" + std::to_string(gen() % 1000000000));
-    if (std::filesystem::create_directory(candidate, ec)) path_ = candidate.string();
-  }
-  if (path_.empty()) ADD_FAILURE() << "cannot make a test directory";
-  std::filesystem::current_path(path_);
-}
-
-GameDir::~GameDir() {
-  std::filesystem::current_path(previous_);
-  std::error_code ec;
-  // Files made read-only by a test must not keep the directory from going.
-  for (auto& e : std::filesystem::recursive_directory_iterator(path_, ec))
-    std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-  std::filesystem::remove_all(path_, ec);
-}
-
-namespace {
-
-// Names are UTF-8 in Kestrane and its tests alike, on a system whose own narrow names are not.
-std::filesystem::path path_of(const std::string& utf8) { return std::u8string(utf8.begin(), utf8.end()); }
-
-std::string utf8_of(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(name.begin(), name.end());
-}
-
-}  // namespace
-
-Bytes random_bytes(std::size_t size, std::uint32_t seed) {
-  std::mt19937 gen(seed);
-  Bytes data(size);
-  for (auto& b : data) b = static_cast<std::uint8_t>(gen() & 0xFF);
-  return data;
-}
-
-void write_file(const std::string& name, const Bytes& data) {
-  std::ofstream out(path_of(name), std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
-
-Bytes read_file(const std::string& name) {
-  std::ifstream in(path_of(name), std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> dir_listing() {
-  std::vector<std::string> names;
-  for (auto& e : std::filesystem::directory_iterator(".")) names.push_back(utf8_of(e.path().filename()));
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-Bytes with_changes(Bytes before, const Changes& changes) {
-  for (auto [offset, byte] : changes) {
-    if (offset >= before.size()) before.resize(offset + 1, 0);
-    before[offset] = byte;
-  }
-  return before;
+  std::string err;
+  if (!dir_.make("kestrane-test-", &err) || !in_.enter(dir_.path(), &err)) ADD_FAILURE() << err;
 }
 
 ::testing::AssertionResult same_bytes(const Bytes& expected, const Bytes& actual) {
@@ -92,14 +27,6 @@ Bytes with_changes(Bytes before, const Changes& changes) {
     why << "\n  length: expected " << expected.size() << ", found " << actual.size();
   if (why.str().empty()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "files differ:" << why.str();
-}
-
-DirState dir_state() {
-  DirState state;
-  // A directory or a pipe among the files counts by its name only: it has no bytes to read.
-  for (const std::string& name : dir_listing())
-    state[name] = std::filesystem::is_regular_file(path_of(name)) ? read_file(name) : Bytes{};
-  return state;
 }
 
 ::testing::AssertionResult same_state(const DirState& expected, const DirState& actual) {

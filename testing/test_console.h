@@ -60,6 +60,10 @@ std::string row_text(const Screen& screen, int y);
 std::string row_colors(const Screen& screen, int y);
 /// All 25 rows, each as row_text, joined by "\n", trailing empty rows dropped.
 std::string screen_text(const Screen& screen);
+/// `n` spaces.
+inline std::string pad(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+/// The Enter pause's line, as `paused` writes it.
+inline const std::string kPause = " (press the ENTER key to continue...)";
 /// `count` copies of `digit`: a run of one colour, for building row_colors literals.
 std::string run(char digit, std::size_t count);
 /// What row_colors shows for `text` written in the one colour `digit`.

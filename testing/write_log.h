@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "files/game_files.h"
-#include "testing/game_dir.h"
+#include "files/file_hooks.h"
+#include "testing/fixtures.h"
 
 namespace kestrane::testing {
 

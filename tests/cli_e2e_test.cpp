@@ -34,11 +34,12 @@ std::string text_of(const fs::path& name) {
 // A directory of this test's own beside the game directories, for what must not be in them.
 const fs::path& outside() {
   static const struct Outside {
-    fs::path dir = fs::temp_directory_path() / ("kestrane-cli-" + std::to_string(::getpid()));
-    Outside() { fs::create_directories(dir); }
-    ~Outside() {
-      std::error_code ec;
-      fs::remove_all(dir, ec);
+    TempDir made;
+    fs::path dir;
+    Outside() {
+      std::string err;
+      if (!made.make("kestrane-cli-", &err)) ADD_FAILURE() << err;
+      dir = made.path();
     }
   } outside;
   return outside.dir;

@@ -18,8 +18,9 @@ TEST(DemoDirectory, HoldsStandInsOfTheGamesSizesAndLayout) {
   const struct {
     const char* name;
     std::uintmax_t size;
-  } expected[] = {{"DRAYNE.PLT", 1706}, {"FLEET.KVD", 3872}, {"FLIGHT.ORI", 0x2C800}, {"FLIGHT.OVL", 0x2C800},
-                  {"MAREK.PLT", 1706},  {"VGA.ORI", 768},    {"VGA.PAC", 768},        {"VOSS.PLT", 1706}};
+  } expected[] = {{"DRAYNE.PLT", kPilotSize}, {"FLEET.KVD", kDesignSize}, {"FLIGHT.ORI", 0x2C800},
+                  {"FLIGHT.OVL", 0x2C800},    {"MAREK.PLT", kPilotSize},  {"VGA.ORI", 768},
+                  {"VGA.PAC", 768},           {"VOSS.PLT", kPilotSize}};
   std::vector<std::string> names;
   for (const auto& e : expected) {
     names.push_back(e.name);
@@ -33,7 +34,8 @@ TEST(DemoDirectory, HoldsStandInsOfTheGamesSizesAndLayout) {
   EXPECT_EQ(overlay[0x2BBF5], 0x0F) << "the TIE Fighter's acceleration";
   EXPECT_EQ(overlay[0x100], 0x00) << "outside the craft table, zero";
   Bytes fleet = read_file("FLEET.KVD");
-  EXPECT_TRUE(same_bytes(Bytes(overlay.begin() + 0x2B920, overlay.end()), Bytes(fleet.begin(), fleet.begin() + 3808)));
+  EXPECT_TRUE(same_bytes(Bytes(overlay.begin() + 0x2B920, overlay.end()),
+                         Bytes(fleet.begin(), fleet.begin() + kDesignTableSize)));
 
   Bytes palette = read_file("VGA.PAC");
   EXPECT_EQ(Bytes(palette.begin() + 0x180, palette.begin() + 0x183), (Bytes{58, 63, 11})) << "green Empire lasers";

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "files/game_files.h"
-#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -60,7 +59,7 @@ TEST(DesignsEndToEnd, ListsTheDesignsAndLoadsTheOneChosen) {
 
   const Bytes chosen = read_file(listed[1]);
   Bytes expected = overlay;
-  std::copy(chosen.begin(), chosen.begin() + 3808, expected.begin() + 0x2B920);
+  std::copy(chosen.begin(), chosen.begin() + kDesignTableSize, expected.begin() + 0x2B920);
   EXPECT_TRUE(same_bytes(expected, read_file("FLIGHT.OVL")));
 }
 

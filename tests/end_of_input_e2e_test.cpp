@@ -26,14 +26,13 @@ int open_descriptors() {
 
 // The built program with `keys` piped in, in the current directory; its exit status.
 int run_binary(const std::string& keys) {
-  std::string input = std::filesystem::temp_directory_path() / "kestrane-input-XXXXXX";
-  int fd = mkstemp(input.data());
-  if (fd < 0) return -1;
-  const bool written = ::write(fd, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
-  ::close(fd);
-  if (!written) return -1;
+  // The keys beside the game directory, not in it.
+  TempDir inputs;
+  std::string err;
+  if (!inputs.make("kestrane-input-", &err)) return -1;
+  const std::string input = inputs.path() + "/keys";
+  if (!write_file(input, Bytes(keys.begin(), keys.end()))) return -1;
   int status = std::system(("timeout 10 " + kestrane_binary() + " < " + input + " > /dev/null 2>&1").c_str());
-  std::filesystem::remove(input);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -45,14 +45,16 @@ ProcessRun run_with_input(const std::string& input) {
 
 TEST(OddInputEndToEnd, MemoryStaysBoundedByTheLineLimit) {
   GameDir dir;
-  std::string base = std::filesystem::temp_directory_path() / ("kestrane-lines-" + std::to_string(getpid()));
-  write_file(base + ".short", {'7', '\n', '5', '\n'});
+  // The inputs beside the game directory, not in it.
+  TempDir inputs;
+  std::string err;
+  ASSERT_TRUE(inputs.make("kestrane-lines-", &err)) << err;
+  const std::string base = inputs.path() + "/lines";
+  ASSERT_TRUE(write_file(base + ".short", {'7', '\n', '5', '\n'}));
   // 16 MiB of digits and no line end, at the main menu.
-  write_file(base + ".long", Bytes(16u << 20, '1'));
+  ASSERT_TRUE(write_file(base + ".long", Bytes(16u << 20, '1')));
   ProcessRun small = run_with_input(base + ".short");
   ProcessRun huge = run_with_input(base + ".long");
-  std::filesystem::remove(base + ".short");
-  std::filesystem::remove(base + ".long");
   EXPECT_EQ(small.exit, 0);
   EXPECT_EQ(huge.exit, 0);
   EXPECT_LT(huge.peak_kib - small.peak_kib, 1024) << small.peak_kib << " KiB against " << huge.peak_kib << " KiB";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "files/game_files.h"
-#include "pilots/pilot_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -13,10 +12,10 @@ namespace {
 
 TEST(PilotsEndToEnd, TheListingStaysAboveTheOfficeWindowAndAPromotionReachesTheFile) {
   GameDir dir;
-  const Bytes marek = pilots::pilot_bytes(0, 2, 1);
+  const Bytes marek = pilot_bytes(0, 2, 1);
   write_file("MAREK.PLT", marek);
   for (const char* name : {"VOSS.PLT", "Drayne.plt", "KELLAN.PLT", "ORTEGA.PLT", "TALLIS.PLT", "BREN.PLT"})
-    write_file(name, pilots::pilot_bytes(1, 1, 2));
+    write_file(name, pilot_bytes(1, 1, 2));
   const std::vector<std::string> order = files::list(".plt");
   ASSERT_EQ(order.size(), 7u);
   std::string row5, row6;

@@ -136,7 +136,7 @@ TEST(ShellEndToEnd, KeysTypedAtTheSizeNoticeAreNotTakenAsAnswers) {
 TEST(ShellEndToEnd, AnswersPipedInAreTakenWhileTheSizeNoticeIsUp) {
   GameDir dir;
   const Bytes overlay = random_bytes(0x2C800 + 16, 5);
-  const Bytes design = random_bytes(3872, 6);
+  const Bytes design = random_bytes(kDesignSize, 6);
   write_file("FLIGHT.OVL", overlay);
   write_file("FLEET.KVD", design);
   TmuxSession tmux(dir.path());
@@ -145,7 +145,7 @@ TEST(ShellEndToEnd, AnswersPipedInAreTakenWhileTheSizeNoticeIsUp) {
   ASSERT_TRUE(tmux.wait_for("EXIT=0"));
   EXPECT_NE(tmux.text().find("This one is 80x20."), std::string::npos);
   Bytes expected = overlay;
-  std::copy(design.begin(), design.begin() + 3808, expected.begin() + 0x2B920);
+  std::copy(design.begin(), design.begin() + kDesignTableSize, expected.begin() + 0x2B920);
   EXPECT_TRUE(same_bytes(expected, read_file("FLIGHT.OVL")));
 }
 

@@ -31,7 +31,7 @@ TEST(ShipsEndToEnd, TheShipMenuInARealTerminal) {
   EXPECT_EQ(tmux.row_text(2), heading);
   EXPECT_EQ(tmux.row_colors(2), in('c', heading));
   EXPECT_EQ(tmux.row_text(5), " Please choose a number:");
-  const auto& entries = ships::testing::kShipMenuEntries;
+  const auto& entries = ships::kShipMenuEntries;
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(tmux.row_text(6 + i), entries[i]);
     EXPECT_EQ(tmux.row_colors(6 + i), in('9', entries[i]));

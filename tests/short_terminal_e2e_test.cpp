@@ -13,9 +13,7 @@
 
 #include "console/cp437.h"
 #include "console/input.h"
-#include "pilots/pilot_fixture.h"
 #include "shell/main_menu.h"
-#include "testing/design_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -52,9 +50,9 @@ void expect_pane_shows(TmuxSession& tmux, const Screen& expected, int top, const
 
 void write_game_files() {
   write_file("FLIGHT.OVL", random_bytes(0x2C800 + 0x40, 41));
-  write_file("MAREK.PLT", pilots::pilot_bytes(0, 2, 1));
-  write_file("VOSS.PLT", pilots::pilot_bytes(1, 1, 2));
-  write_file("Drayne.plt", pilots::pilot_bytes(2, 3, 3));
+  write_file("MAREK.PLT", pilot_bytes(0, 2, 1));
+  write_file("VOSS.PLT", pilot_bytes(1, 1, 2));
+  write_file("Drayne.plt", pilot_bytes(2, 3, 3));
   write_file("ACES.KVD", design_with(4, "Rebel aces"));
   write_file("heavy.kvd", design_with(5, "Heavy shields"));
 }

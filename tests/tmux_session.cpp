@@ -42,25 +42,18 @@ std::string kestrane_binary() { return KESTRANE_BINARY; }
 std::string demo_binary() { return KESTRANE_DEMO_BINARY; }
 
 TmuxSession::TmuxSession(const std::string& dir) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kestrane-tmux-XXXXXX").string();
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp");
-  socket_dir_ = buf.data();
+  std::string err;
+  if (!socket_dir_.make("kestrane-tmux-", &err)) throw std::runtime_error(err);
   tmux("-f /dev/null new-session -d -x 80 -y 25 -s k -c " + quote(dir) +
        " 'env -i PATH=/usr/bin:/bin HOME=/tmp TERM=screen LANG=C.UTF-8 PS1=\"$ \" bash --norc --noprofile'");
   tmux("set-option -t k status off");
   if (!wait_for("$")) throw std::runtime_error("the shell in tmux did not start");
 }
 
-TmuxSession::~TmuxSession() {
-  tmux("kill-server");
-  std::error_code ec;
-  std::filesystem::remove_all(socket_dir_, ec);
-}
+TmuxSession::~TmuxSession() { tmux("kill-server"); }
 
 std::string TmuxSession::tmux(const std::string& args) {
-  return run_command("tmux -S " + quote(socket_dir_ + "/sock") + " " + args + " 2>/dev/null");
+  return run_command("tmux -S " + quote(socket_dir_.path() + "/sock") + " " + args + " 2>/dev/null");
 }
 
 void TmuxSession::type(const std::string& text) { tmux("send-keys -t k -l " + quote(text)); }
@@ -187,7 +180,7 @@ std::string TmuxSession::run_guarded(const std::string& command) {
   // A plain sh, not the interactive shell: bash would mend the terminal's modes
   // itself after a program killed by a signal and hide a failure to restore them.
   // The modes are noted beside the server's socket, not in the game directory.
-  const std::string before = socket_dir_ + "/tty.before", after = socket_dir_ + "/tty.after";
+  const std::string before = socket_dir_.path() + "/tty.before", after = socket_dir_.path() + "/tty.after";
   line("sh -c \"trap 'stty -g > " + after + "; echo EXIT=130; exit 130' INT; stty -g > " + before + "; " + command +
        "; echo EXIT=\\$?; stty -g > " + after + "\"");
   return "cmp " + before + " " + after + " && echo TTY-SAME";

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/fixtures.h"
+
 namespace kestrane::testing {
 
 /// A private tmux server with one 80x25 pane running a plain shell in `dir`: the
@@ -66,7 +68,7 @@ class TmuxSession {
   void capture();
   std::string tmux(const std::string& args);
 
-  std::string socket_dir_;
+  TempDir socket_dir_;
   std::vector<std::vector<Cell>> grid_;
 };
 

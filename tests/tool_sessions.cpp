@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "designs/design_file.h"
-#include "pilots/pilot_fixture.h"
 #include "shell/main_menu.h"
+#include "testing/fixtures.h"
 #include "testing/test_console.h"
 
 namespace kestrane::testing {
@@ -71,8 +71,8 @@ void write_game_files() {
   write_file("FLIGHT.ORI", random_bytes(0x2C800, 12));
   write_file("VGA.PAC", random_bytes(768, 13));
   write_file("VGA.ORI", random_bytes(768, 14));
-  write_file("MAREK.PLT", pilots::pilot_bytes(0, 3, 15));
-  write_file("VOSS.PLT", pilots::pilot_bytes(1, 2, 16));
+  write_file("MAREK.PLT", pilot_bytes(0, 3, 15));
+  write_file("VOSS.PLT", pilot_bytes(1, 2, 16));
   Bytes table = random_bytes(ships::kCraftTableSize, 17);
   write_file("FLEET.KVD", designs::design_bytes(table, "Factory fleet"));
 }

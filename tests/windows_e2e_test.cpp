@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "pilots/pilot_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -120,7 +119,7 @@ TEST(WindowsEndToEnd, EveryToolsVisitGivesTheSameBytesAndFilesAsOnLinux) {
 
 void overlay() { write_file("FLIGHT.OVL", random_bytes(0x2C800 + 0x100, 1)); }
 void palette() { write_file("VGA.PAC", random_bytes(768, 2)); }
-void design() { write_file("FLEET.KVD", random_bytes(3872, 3)); }
+void design() { write_file("FLEET.KVD", random_bytes(kDesignSize, 3)); }
 
 // Every refusal a tool can meet on both systems, as a player would pipe the answers in.
 TEST(WindowsEndToEnd, EveryRefusalReadsTheSameAsOnLinux) {
@@ -145,9 +144,8 @@ TEST(WindowsEndToEnd, EveryRefusalReadsTheSameAsOnLinux) {
       {"spectrum restore, no pristine copy", palette, "3\n\n5\n\n5\n"},
       {"records office, a directory", [] { fs::create_directory("MAREK.PLT"); }, "1\nmarek\n"},
       {"records office, no pilot here at all", [] {}, "1\nmarek\n"},
-      {"records office, a mistyped name", [] { write_file("VOSS.PLT", pilots::pilot_bytes(0, 1, 4)); }, "1\nmarek\n"},
-      {"records office, a path for a name", [] { write_file("VOSS.PLT", pilots::pilot_bytes(0, 1, 4)); },
-       "1\n..\\voss\n"},
+      {"records office, a mistyped name", [] { write_file("VOSS.PLT", pilot_bytes(0, 1, 4)); }, "1\nmarek\n"},
+      {"records office, a path for a name", [] { write_file("VOSS.PLT", pilot_bytes(0, 1, 4)); }, "1\n..\\voss\n"},
       {"design save, no overlay", [] {}, "4\n2\n\n5\n"},
       {"design load, no overlay", design, "4\n1\n1\n\n5\n"},
       {"design load, a directory",
