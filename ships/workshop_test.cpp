@@ -263,52 +263,60 @@ TEST(WorkshopTest, AnOverlayThatEndsExactlyAtTheCraftTableIsEnough) {
   EXPECT_NE(r.log.find("Good day, sir"), std::string::npos) << "exactly the table's end is enough";
 }
 
-TEST(WorkshopTest, AFailedWriteIsReportedInsteadOfReadyToFlyAndEndsTheVisit) {
-  GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 17);
-  write_file("FLIGHT.OVL", before);
-  // The fourth write, the first load's second mount record, fails.
-  ToolRun r = run_tool("\n1\nn\ny\n2\n1\n4\n\n", workshop, {.writes_allowed = 3});
-  EXPECT_FALSE(r.waiting);
-  EXPECT_TRUE(r.all_read) << "no more prompts after the failure: one pause, back to the main menu";
-  const Writes done = {{0x2B96E, 0x14}, {0x2B982, 0x18}, {0x2B9B1, 0x04}};
-  EXPECT_EQ(r.writes, done);
-  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(done)), read_file("FLIGHT.OVL")));
-  EXPECT_EQ(r.log.find("ready to fly"), std::string::npos);
-  expect_screen(r.screen,
-                {row(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
-                 row(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."), row(6, 'e', kPause)});
-  EXPECT_FALSE(held_open("FLIGHT.OVL"));
-}
-
-TEST(WorkshopTest, AFailedFactoryRestoreGoesBackToTheMainMenuNotTheShipMenu) {
-  GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 18);
-  write_file("FLIGHT.OVL", before);
-  ToolRun r = run_tool("\n6\ny\n\n", workshop, {.writes_allowed = 5});
-  EXPECT_FALSE(r.waiting);
-  EXPECT_TRUE(r.all_read);
-  const Writes done(factory_writes(6).begin(), factory_writes(6).begin() + 5);
-  EXPECT_EQ(r.writes, done);
-  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(done)), read_file("FLIGHT.OVL")));
-  EXPECT_EQ(r.log.find("has been returned"), std::string::npos);
-  EXPECT_EQ(row_text(r.screen, 2), " Writing to FLIGHT.OVL at offset 0x2BDE3 failed: input/output error.");
-}
-
-TEST(WorkshopTest, AFailedFlushOnLeavingAfterARestoreIsReported) {
-  GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 21);
-  write_file("FLIGHT.OVL", before);
-  ToolRun r = run_tool("\n1\ny\n\n10\n\n", workshop, {.flushes_fail = true});
-  EXPECT_FALSE(r.waiting);
-  EXPECT_TRUE(r.all_read) << "one pause after the message, then back to the main menu";
-  EXPECT_EQ(r.writes, factory_writes(1));
-  EXPECT_TRUE(same_bytes(with_changes(before, changes_of(factory_writes(1))), read_file("FLIGHT.OVL")))
-      << "the bytes were written";
-  expect_screen(r.screen,
-                {row(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
-                 row(3, 'c', " The ships restored in this visit may be only partly changed."), row(6, '9', kPause)});
-  EXPECT_FALSE(held_open("FLIGHT.OVL"));
+// A write or a flush that fails: its message in place of what the visit would have said,
+// one pause, then back to the main menu; the bytes written before it are in the file, and
+// the file is closed.
+TEST(WorkshopTest, AFailedWriteOrFlushIsReportedAndEndsTheVisit) {
+  const Writes& restore_x_wing = factory_writes(1);
+  const Writes first_five_of_tie_bomber(factory_writes(6).begin(), factory_writes(6).begin() + 5);
+  const struct {
+    const char* what;
+    std::string keys;
+    Faults faults;
+    Writes done;
+    const char* not_said;  // what the visit would have said, or null
+    std::vector<ScreenRow> screen;
+  } cases[] = {
+      {"the fourth write of a dialogue, the first load's second mount record",
+       "\n1\nn\ny\n2\n1\n4\n\n",
+       {.writes_allowed = 3},
+       {{0x2B96E, 0x14}, {0x2B982, 0x18}, {0x2B9B1, 0x04}},
+       "ready to fly",
+       {row(2, 'c', " Writing to FLIGHT.OVL at offset 0x2B9B9 failed: input/output error."),
+        row(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."), row(6, 'e', kPause)}},
+      {"the sixth write of a factory restore, which goes back to the main menu, not the ship menu",
+       "\n6\ny\n\n",
+       {.writes_allowed = 5},
+       first_five_of_tie_bomber,
+       "has been returned",
+       {row(2, 'c', " Writing to FLIGHT.OVL at offset 0x2BDE3 failed: input/output error."),
+        row(3, 'c', " FLIGHT.OVL is closed; this ship may be only partly changed."), row(6, 'f', kPause)}},
+      {"the flush on leaving after a restore",
+       "\n1\ny\n\n10\n\n",
+       {.flushes_fail = true},
+       restore_x_wing,
+       nullptr,
+       {row(2, 'c', " FLIGHT.OVL could not be saved: input/output error."),
+        row(3, 'c', " The ships restored in this visit may be only partly changed."), row(6, '9', kPause)}},
+  };
+  std::uint32_t seed = 17;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir dir;
+    const Bytes before = random_bytes(kFixtureSize, seed++);
+    write_file("FLIGHT.OVL", before);
+    ToolRun r = run_tool(c.keys, workshop, c.faults);
+    EXPECT_FALSE(r.waiting);
+    EXPECT_TRUE(r.all_read) << "no more prompts after the failure: one pause, back to the main menu";
+    EXPECT_EQ(r.writes, c.done);
+    EXPECT_TRUE(same_bytes(with_changes(before, changes_of(c.done)), read_file("FLIGHT.OVL")))
+        << "the bytes were written";
+    if (c.not_said) {
+      EXPECT_EQ(r.log.find(c.not_said), std::string::npos);
+    }
+    expect_screen(r.screen, c.screen);
+    EXPECT_FALSE(held_open("FLIGHT.OVL"));
+  }
 }
 
 }  // namespace
