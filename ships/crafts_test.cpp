@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "files/game_files.h"
 #include "ships/craft_dialogue.h"
 #include "ships/ships_testing.h"
@@ -450,15 +452,18 @@ int value_of(StepId id, int answer) {
   return d.values.at(static_cast<std::size_t>(answer - d.first));
 }
 
-// Every answer of every number step of every craft, through the craft's own dialogue.
-// Round k answers each number step with its k-th answer (wrapping), yes to each group and
-// launcher and no to the conversions, so sixteen rounds pass every answer of every step.
-// Where a step's bytes go and what a yes writes are the patch maps' (pinned byte for byte
-// by the whole dialogues above); what is checked here is the value of every answer.
-TEST(CraftsTest, EveryAnswerOfEveryNumberStepWritesItsValueOnEveryCraft) {
+// Every answer of every number step, through the crafts' own dialogues, yes to each group
+// and launcher and no to the conversions. A step takes its answers in turn wherever it comes,
+// craft after craft and round after round, so that three rounds pass every answer of every
+// step: the value tables are the steps', whichever craft asks. Where a step's bytes go and
+// what a yes writes are the patch maps' (pinned byte for byte by the whole dialogues above);
+// what is checked here is the value of every answer.
+TEST(CraftsTest, EveryAnswerOfEveryNumberStepWritesItsValue) {
+  constexpr int kRounds = 3;
+  std::map<StepId, std::size_t> given;  // answers given so far, by step
   for (int entry = 1; entry <= 8; ++entry) {
     const Craft& craft = crafts()[static_cast<std::size_t>(entry - 1)];
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
       SCOPED_TRACE(std::string(craft.name) + ", round " + std::to_string(round));
       GameDir dir;
       std::string keys = "n\n";
@@ -472,9 +477,9 @@ TEST(CraftsTest, EveryAnswerOfEveryNumberStepWritesItsValueOnEveryCraft) {
             for (const Patch& p : step.on_yes) expected.push_back({p.offset, p.byte});
           continue;
         }
-        const int count = static_cast<int>(d->values.size());
-        const int answer = d->first + round % count;
-        const int value = d->values[static_cast<std::size_t>(round % count)];
+        const std::size_t k = given[step.id]++ % d->values.size();
+        const int answer = d->first + static_cast<int>(k);
+        const int value = d->values[k];
         keys += std::to_string(answer) + "\n";
         expected.push_back({step.at[0], static_cast<std::uint8_t>(value & 0xFF)});
         if (step.at[1] != 0) expected.push_back({step.at[1], static_cast<std::uint8_t>(d->wide ? value >> 8 : value)});
@@ -487,6 +492,9 @@ TEST(CraftsTest, EveryAnswerOfEveryNumberStepWritesItsValueOnEveryCraft) {
       EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(expected)), v.after));
     }
   }
+  for (const Domain& d : kDomains)
+    EXPECT_GE(given[d.step], d.values.size())
+        << "not every answer of step " << static_cast<int>(d.step) << " was given";
 }
 
 // ------------------------------------------------------------------ limits

@@ -69,14 +69,16 @@ const std::map<std::string, std::vector<std::string>>& meanings() {
 
 std::string value_of(const std::string& line) { return line.substr(line.find(": ") + 2); }
 
-// Every answer of every number step of every craft, each written by the craft's own
-// dialogue and read back: the answer and what it means, marked where it differs from
-// the factory's. Round k answers each step with its k-th value, so sixteen rounds pass
-// every value of every step.
-TEST(ShipReportTest, EveryAnswerOfEveryCraftReadsBackAsTheAnswerThatWroteIt) {
+// Every answer of every number step, each written by a craft's own dialogue and read
+// back: the answer and what it means, marked where it differs from the factory's. A step
+// takes its answers in turn wherever it comes, craft after craft and round after round,
+// so that three rounds pass every answer of every step.
+TEST(ShipReportTest, EveryAnswerReadsBackAsTheAnswerThatWroteIt) {
+  constexpr int kRounds = 3;
+  std::map<StepId, int> given;  // answers given so far, by step
   for (int entry = 1; entry <= 8; ++entry) {
     const Craft& craft = crafts()[static_cast<std::size_t>(entry - 1)];
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
       SCOPED_TRACE(std::string(craft.name) + ", round " + std::to_string(round));
       GameDir dir;
       write_file("FLIGHT.OVL", random_bytes(kFixtureSize, static_cast<std::uint32_t>(entry * 100 + round)));
@@ -92,7 +94,7 @@ TEST(ShipReportTest, EveryAnswerOfEveryCraftReadsBackAsTheAnswerThatWroteIt) {
           keys += conversion ? "n\n" : "y\n";
           continue;
         }
-        int answer = s.lower + round % (s.upper - s.lower + 1);
+        int answer = s.lower + given[step.id]++ % (s.upper - s.lower + 1);
         keys += std::to_string(answer) + "\n";
         answered.emplace_back(s.name, answer);
       }
@@ -121,6 +123,9 @@ TEST(ShipReportTest, EveryAnswerOfEveryCraftReadsBackAsTheAnswerThatWroteIt) {
       }
     }
   }
+  for (auto [id, n] : given)
+    EXPECT_GE(n, standard(id).upper - standard(id).lower + 1)
+        << "not every answer of " << standard(id).name << " was given";
 }
 
 // After a factory restore nothing is marked; a launcher the factory leaves off reads
