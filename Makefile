@@ -54,10 +54,8 @@ fuzz:
 	  -dict=fuzz/kestrane.dict -artifact_prefix=$(FUZZ_WORK)/artifacts/ $(FUZZ_WORK)/corpus
 
 # The Windows program and its unit tests, cross-built with mingw-w64 into build-windows/, and
-# the tests run there under Wine: one Wine server kept up for all of them (wineserver -p), in a
-# Wine prefix of the build's own, made by the first start; the server goes a minute after the last test.
-WINE_ENV = WINEPREFIX=$(abspath build-windows)/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-
+# the tests run there under Wine, in the environment the windows test preset sets: a Wine
+# prefix of the build's own, made by the first start.
 windows-build:
 	cmake --preset windows $(CMAKE_FLAGS)
 	cmake --build --preset windows -j $(JOBS)
@@ -65,10 +63,8 @@ windows-build:
 # Then the Linux side's tests of the Windows program: the same piped sessions as the Linux
 # program's giving the same bytes and files, and the console face in a terminal (tmux).
 windows: windows-build build
-	$(WINE_ENV) wineserver -p60 </dev/null >/dev/null 2>&1 || true  # one already up is as good
-	$(WINE_ENV) wineboot --init </dev/null >/dev/null 2>&1
 	ctest --preset windows -j $(JOBS)
-	ctest --preset default -R '^WindowsEndToEnd[.]' -j $(JOBS)
+	ctest --preset windows-e2e -j $(JOBS)
 
 # Everything that ships: the Linux packages above, and the Windows zip
 # (build-windows/kestrane-3.0-windows-x86_64.zip: the program, the README and the manual page as text).

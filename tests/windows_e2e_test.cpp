@@ -27,9 +27,14 @@ namespace fs = std::filesystem;
 
 const std::string kWindowsBuild = KESTRANE_WINDOWS_BUILD;
 
-// Wine as make windows runs it: the build's own prefix, no debugging chatter, no installers.
+// Wine's environment as these tests were given it (the windows-e2e test preset sets it: the
+// Windows build's own prefix, no debugging chatter, no installers), passed on to the shell in
+// tmux, which starts with an empty one.
 std::string wine_env() {
-  return "env WINEPREFIX='" + kWindowsBuild + "/wineprefix' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='";
+  std::string env = "env";
+  for (const char* name : {"WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES"})
+    if (const char* value = std::getenv(name)) env += std::string(" ") + name + "='" + value + "'";
+  return env;
 }
 
 std::string windows_binary() { return kWindowsBuild + "/kestrane.exe"; }
@@ -38,6 +43,11 @@ std::string windows_binary() { return kWindowsBuild + "/kestrane.exe"; }
 std::optional<std::string> no_windows_program() {
   if (!fs::exists(windows_binary())) return "no " + windows_binary() + ": make windows builds it";
   if (std::system("command -v wine >/dev/null 2>&1") != 0) return "wine is not installed";
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (!prefix) return "no Wine prefix is named: ctest --preset windows-e2e (make windows) names the Windows build's";
+  // A prefix made while a program's output is compared would add Wine's words to it.
+  if (!fs::exists(fs::path(prefix) / "system.reg"))
+    return std::string("no Wine prefix at ") + prefix + " yet: ctest --preset windows (make windows) makes it";
   return std::nullopt;
 }
 
@@ -63,8 +73,10 @@ Run run_in(const std::string& program, const std::string& args, const std::funct
            const std::string& answers) {
   GameDir dir;
   make();
-  const fs::path aside = fs::path(dir.path()).parent_path() / (fs::path(dir.path()).filename().string() + ".io");
-  fs::create_directory(aside);
+  TempDir outside;  // for the streams, beside the directory
+  std::string err;
+  if (!outside.make("kestrane-io-", &err)) ADD_FAILURE() << err;
+  const fs::path aside = outside.path();
   std::ofstream(aside / "in", std::ios::binary) << answers;
   const std::string command = "timeout 60 " + program + " " + args + " < '" + (aside / "in").string() + "' > '" +
                               (aside / "out").string() + "' 2> '" + (aside / "err").string() + "'";
@@ -74,7 +86,6 @@ Run run_in(const std::string& program, const std::string& args, const std::funct
   r.out = slurp(aside / "out");
   r.err = slurp(aside / "err");
   r.files = dir_state();
-  fs::remove_all(aside);
   return r;
 }
 
