@@ -3,6 +3,8 @@
 # CMAKE_FLAGS adds cache settings to the configure step (CI: -DKESTRANE_WERROR=ON).
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# ctest, then why each test it skipped was skipped.
+CTEST = tools/ctest.sh
 
 .PHONY: all build test debug sanitize run bench install package dist windows windows-build fuzz format format-check lint clean
 
@@ -14,19 +16,19 @@ build:
 	cmake --build --preset default -j $(JOBS)
 
 test: build
-	ctest --preset default -j $(JOBS)
+	$(CTEST) --preset default -j $(JOBS)
 
 # The same unoptimised, for the debugger, in build-debug/.
 debug:
 	cmake --preset debug $(CMAKE_FLAGS)
 	cmake --build --preset debug -j $(JOBS)
-	ctest --preset debug -j $(JOBS)
+	$(CTEST) --preset debug -j $(JOBS)
 
 # The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
 	cmake --preset sanitize $(CMAKE_FLAGS)
 	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	$(CTEST) --preset sanitize -j $(JOBS)
 
 # A fresh demo game directory of stand-in files, and Kestrane started in it.
 run: build
@@ -63,8 +65,8 @@ windows-build:
 # Then the Linux side's tests of the Windows program: the same piped sessions as the Linux
 # program's giving the same bytes and files, and the console face in a terminal (tmux).
 windows: windows-build build
-	ctest --preset windows -j $(JOBS)
-	ctest --preset windows-e2e -j $(JOBS)
+	$(CTEST) --preset windows -j $(JOBS)
+	$(CTEST) --preset windows-e2e -j $(JOBS)
 
 # Everything that ships: the Linux packages above, and the Windows zip
 # (build-windows/kestrane-3.0-windows-x86_64.zip: the program, the README and the manual page as text).
