@@ -57,7 +57,8 @@ fuzz:
 
 # The Windows program and its unit tests, cross-built with mingw-w64 into build-windows/, and
 # the tests run there under Wine, in the environment the windows test preset sets: a Wine
-# prefix of the build's own, made by the first start.
+# prefix of the build's own and one Wine server kept up for all the tests, which goes a
+# minute after the last (cmake/wine_server.cmake, which ctest reads first).
 windows-build:
 	cmake --preset windows $(CMAKE_FLAGS)
 	cmake --build --preset windows -j $(JOBS)
