@@ -17,6 +17,7 @@
 #include "files/game_names.h"
 #include "pilots/pilot_report.h"
 #include "shell/backup.h"
+#include "shell/find.h"
 #include "shell/main_menu.h"
 #include "shell/options.h"
 #include "ships/ship_report.h"
@@ -112,6 +113,24 @@ int run_report(const Options& o) {
   return output(report.text(), report.status());
 }
 
+// With -C, the directory entered is the one place searched.
+int run_find(const Options& o) {
+  FindRequest request;
+  if (!o.directories.empty()) {
+    std::error_code ec;
+    request.only = fs::current_path(ec);
+    if (ec) {
+      say("kestrane: the directory entered cannot be named: " + why(ec) + "\n");
+      return kFailed;
+    }
+  }
+  std::string out, err;
+  const int found = find_games(request, &out, &err);
+  const int status = output(out, found);
+  say(err);
+  return status;
+}
+
 int run_menu(Log* log) {
   Screen screen;
   std::unique_ptr<ConsoleIo> io = open_console_io(screen);
@@ -160,6 +179,7 @@ int run_kestrane(std::span<const char* const> args) {
     int status = backup(&out);
     return output(out, status);
   }
+  if (o.action == Action::kFind) return run_find(o);
   Log log;
   if (o.log) {
     if (log_would_replace_a_game_file(*o.log))

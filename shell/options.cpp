@@ -2,12 +2,13 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace kestrane {
 
 namespace {
 
-enum class Id { kHelp, kVersion, kDirectory, kReport, kAllColours, kBackup, kLog };
+enum class Id { kHelp, kVersion, kDirectory, kReport, kAllColours, kBackup, kLog, kFind };
 enum class Argument { kNone, kRequired, kOptional };
 
 struct Long {
@@ -16,7 +17,7 @@ struct Long {
   Argument argument;
 };
 
-constexpr std::array<Long, 7> kLongs = {{
+constexpr std::array<Long, 8> kLongs = {{
     {"help", Id::kHelp, Argument::kNone},
     {"version", Id::kVersion, Argument::kNone},
     {"directory", Id::kDirectory, Argument::kRequired},
@@ -24,6 +25,7 @@ constexpr std::array<Long, 7> kLongs = {{
     {"all-colours", Id::kAllColours, Argument::kNone},
     {"backup", Id::kBackup, Argument::kNone},
     {"log", Id::kLog, Argument::kRequired},
+    {"find", Id::kFind, Argument::kNone},
 }};
 
 constexpr std::array<std::string_view, 4> kReports = {"ships", "spectrum", "pilots", "designs"};
@@ -140,6 +142,7 @@ class Parser {
         if (value->empty()) return fail("option '--log' requires a file name");
         o_.log = std::string(*value);
         return true;
+      case Id::kFind: find_ = true; return true;
     }
     return true;
   }
@@ -151,13 +154,21 @@ class Parser {
       o_.action = help_ ? Action::kHelp : Action::kVersion;
       return true;
     }
-    if (report_ && backup_) return fail("options '--report' and '--backup' cannot be used together");
+    // A run does one thing: two of them are a usage error.
+    std::vector<std::string_view> actions;
+    if (report_) actions.push_back("--report");
+    if (backup_) actions.push_back("--backup");
+    if (find_) actions.push_back("--find");
+    if (actions.size() > 1)
+      return fail("options '" + std::string(actions[0]) + "' and '" + std::string(actions[1]) +
+                  "' cannot be used together");
     if (report_) o_.action = Action::kReport;
     if (backup_) o_.action = Action::kBackup;
+    if (find_) o_.action = Action::kFind;
     if (o_.all_colours && (!report_ || (!o_.report.empty() && o_.report != "spectrum")))
       return fail("option '--all-colours' goes with '--report' or '--report spectrum'");
-    if (o_.log && o_.action != Action::kMenu)
-      return fail(std::string("option '--log' is for the menu, not for '") + (report_ ? "--report" : "--backup") + "'");
+    if (o_.log && !actions.empty())
+      return fail("option '--log' is for the menu, not for '" + std::string(actions[0]) + "'");
     return true;
   }
 
@@ -165,7 +176,7 @@ class Parser {
   Options& o_;
   std::string& error_;
   std::size_t i_ = 0;
-  bool help_ = false, version_ = false, report_ = false, backup_ = false;
+  bool help_ = false, version_ = false, report_ = false, backup_ = false, find_ = false;
 };
 
 }  // namespace
@@ -186,11 +197,14 @@ std::string help_text() {
          "      --all-colours    with the spectrum report: the nine colours of the menu too\n"
          "      --backup         make the pristine copies FLIGHT.ORI and VGA.ORI where missing\n"
          "      --log=FILE       run the menu and also write the session's plain-text log to FILE\n"
+         "      --find           list the game directories in the usual places (with -C, in DIR\n"
+         "                       alone) with their editions and the command for each, then exit\n"
          "  -h, --help           show this help, then exit\n"
          "  -V, --version        show the version, then exit\n"
          "\n"
          "Exit status: 0 on success; 1 when a report or a backup could not read or make a\n"
-         "file; 2 for a usage error. The menu always ends with 0.\n";
+         "file, or --find found no game directory; 2 for a usage error. The menu always\n"
+         "ends with 0.\n";
 }
 
 std::string version_text() { return "kestrane " KESTRANE_VERSION "\n"; }

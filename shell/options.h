@@ -10,12 +10,13 @@
 namespace kestrane {
 
 /// What one run of Kestrane does.
-enum class Action { kMenu, kHelp, kVersion, kReport, kBackup };
+enum class Action { kMenu, kHelp, kVersion, kReport, kBackup, kFind };
 
 /// The command line, understood.
 struct Options {
   Action action = Action::kMenu;
-  /// -C DIR, in the order given: each is entered from the one before, as make -C does.
+  /// -C DIR, in the order given: each is entered from the one before, as make -C does;
+  /// with --find, the last is the one folder searched.
   std::vector<std::string> directories;
   /// --report WHAT: "ships", "spectrum", "pilots", "designs", or empty for all four.
   std::string report;

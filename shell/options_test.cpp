@@ -53,6 +53,10 @@ TEST(OptionsTest, EachOptionInItsShortAndLongForms) {
       {{"--log=s.txt", "-C", "g"}, Action::kMenu, {"g"}, "", false, "s.txt"},
       {{"--log", "--"}, Action::kMenu, {}, "", false, "--"},
       {{"--backup", "--"}, Action::kBackup, {}, "", false, std::nullopt},
+      {{"--find"}, Action::kFind, {}, "", false, std::nullopt},
+      {{"--fi"}, Action::kFind, {}, "", false, std::nullopt},
+      {{"-C", "/media/stick", "--find"}, Action::kFind, {"/media/stick"}, "", false, std::nullopt},
+      {{"--find", "--help"}, Action::kHelp, {}, "", false, std::nullopt},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -91,6 +95,12 @@ TEST(OptionsTest, UsageErrorsSayWhatWasWrongInOneLine) {
       {{"--report", "--log=x"}, "option '--log' is for the menu, not for '--report'"},
       {{"--directory="}, "option '--directory' requires a directory"},
       {{"--log="}, "option '--log' requires a file name"},
+      {{"--find=steam"}, "option '--find' doesn't allow an argument"},
+      {{"--find", "steam"}, "unexpected argument 'steam'"},
+      {{"--report", "--find"}, "options '--report' and '--find' cannot be used together"},
+      {{"--find", "--backup"}, "options '--backup' and '--find' cannot be used together"},
+      {{"--find", "--log", "x"}, "option '--log' is for the menu, not for '--find'"},
+      {{"--find", "--all-colours"}, "option '--all-colours' goes with '--report' or '--report spectrum'"},
   };
   for (const auto& c : cases) {
     Parsed p = parse(c.args);
@@ -103,7 +113,7 @@ TEST(OptionsTest, UsageErrorsSayWhatWasWrongInOneLine) {
 TEST(OptionsTest, HelpNamesEveryOptionAndVersionIsItsFirstLine) {
   const std::string help = help_text();
   for (const char* option : {"-C, --directory=DIR", "--report[=WHAT]", "--all-colours", "--backup", "--log=FILE",
-                             "-h, --help", "-V, --version"})
+                             "--find", "-h, --help", "-V, --version"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   EXPECT_EQ(version_text().substr(0, version_text().find('\n')), "kestrane 3.0");
 }
