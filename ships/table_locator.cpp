@@ -30,11 +30,7 @@ struct Field {
   std::uint16_t before = 0, after = 0;
 };
 
-
-
-std::uint16_t value_of(std::uint8_t low, std::uint8_t high) {
-  return static_cast<std::uint16_t>(low | (high << 8));
-}
+std::uint16_t value_of(std::uint8_t low, std::uint8_t high) { return static_cast<std::uint16_t>(low | (high << 8)); }
 
 std::optional<std::uint8_t> factory_byte(const Craft& craft, std::uint32_t offset) {
   std::optional<std::uint8_t> b;
@@ -109,6 +105,52 @@ int craft_worth() {
   return most;
 }
 
+int one_byte_fields() {
+  static const int n =
+      static_cast<int>(std::count_if(fields().begin(), fields().end(), [](const Field& f) { return !f.pair; }));
+  return n;
+}
+
+// Every value a field of two bytes agrees with, and the offsets of the fields it agrees
+// with there, in the order of the values.
+struct Anchor {
+  std::uint16_t value;
+  std::uint32_t at;
+};
+const std::vector<Anchor>& anchors() {
+  static const std::vector<Anchor> all = [] {
+    std::vector<Anchor> a;
+    for (const Field& f : fields()) {
+      if (!f.pair) continue;
+      a.push_back({f.factory, f.at[0]});
+      for (std::uint16_t v : f.answers) a.push_back({v, f.at[0]});
+    }
+    std::sort(a.begin(), a.end(), [](const Anchor& x, const Anchor& y) { return x.value < y.value; });
+    return a;
+  }();
+  return all;
+}
+
+// The displacements from `low` to `high` at which some field of two bytes agrees, in order.
+std::vector<std::int64_t> two_byte_candidates(std::span<const std::uint8_t> stretch, std::uint64_t stretch_offset,
+                                              std::int64_t low, std::int64_t high) {
+  const Values& known = known_values();
+  std::vector<std::int64_t> found;
+  for (std::size_t p = 0; p + 1 < stretch.size(); ++p) {
+    const std::uint16_t v = value_of(stretch[p], stretch[p + 1]);
+    if (!known.test(v)) continue;
+    auto [from, to] = std::equal_range(anchors().begin(), anchors().end(), Anchor{v, 0},
+                                       [](const Anchor& x, const Anchor& y) { return x.value < y.value; });
+    for (auto it = from; it != to; ++it) {
+      const std::int64_t d = static_cast<std::int64_t>(stretch_offset + p) - static_cast<std::int64_t>(it->at);
+      if (d >= low && d <= high) found.push_back(d);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
 // How the fields agree with the table that starts at `table` (all 3808 bytes of it).
 Agreement agree(const std::uint8_t* table) {
   const Values& known = known_values();
@@ -150,10 +192,9 @@ Stretch search_stretch(std::uint64_t file_size) {
   return {from, to - from};
 }
 
-Agreement agreement_at(std::span<const std::uint8_t> stretch, std::uint64_t stretch_offset,
-                       std::int64_t displacement) {
-  const std::int64_t from = static_cast<std::int64_t>(kCraftTableOffset) + displacement -
-                            static_cast<std::int64_t>(stretch_offset);
+Agreement agreement_at(std::span<const std::uint8_t> stretch, std::uint64_t stretch_offset, std::int64_t displacement) {
+  const std::int64_t from =
+      static_cast<std::int64_t>(kCraftTableOffset) + displacement - static_cast<std::int64_t>(stretch_offset);
   if (from < 0 || static_cast<std::uint64_t>(from) + kCraftTableSize > stretch.size()) return {};
   return agree(stretch.data() + from);
 }
@@ -164,7 +205,8 @@ std::optional<Located> locate_table(std::span<const std::uint8_t> stretch, std::
   const std::int64_t table = static_cast<std::int64_t>(kCraftTableOffset);
   const std::int64_t end = static_cast<std::int64_t>(kCraftTableEnd);
   const std::int64_t first = static_cast<std::int64_t>(stretch_offset);
-  const std::int64_t last = first + static_cast<std::int64_t>(std::min<std::uint64_t>(stretch.size(), file_size));
+  const std::int64_t last =
+      static_cast<std::int64_t>(std::min<std::uint64_t>(stretch_offset + stretch.size(), file_size));
   const std::int64_t low = std::max(-kSearchReach, first - table);
   const std::int64_t high = std::min(kSearchReach, last - end);
   if (low > high) return std::nullopt;
@@ -172,7 +214,7 @@ std::optional<Located> locate_table(std::span<const std::uint8_t> stretch, std::
   Located found;
   found.evidence = evidence_fields();
   bool any = false;
-  for (std::int64_t d = low; d <= high; ++d) {
+  auto score = [&](std::int64_t d) {
     Agreement a = agree(stretch.data() + (table + d - first));
     if (!any || a.score > found.best.score) {
       if (any) found.runner_up = found.best;
@@ -182,8 +224,21 @@ std::optional<Located> locate_table(std::span<const std::uint8_t> stretch, std::
     } else if (a.score > found.runner_up.score) {
       found.runner_up = a;
     }
-  }
+  };
+  // Where no field of two bytes agrees, those of one byte make at most `bound`, with too
+  // few fields agreeing to be a table; so the displacements where one does are scored
+  // first, and the rest only when they could come within the margin of the best.
+  const std::vector<std::int64_t> candidates = two_byte_candidates(stretch, stretch_offset, low, high);
+  for (std::int64_t d : candidates) score(d);
+  const int bound = 2 * one_byte_fields();
   if (!any || found.best.agreeing * 2 < found.evidence) return std::nullopt;
+  if (found.best.score < bound + clear_margin()) {
+    found = Located{};
+    found.evidence = evidence_fields();
+    any = false;
+    for (std::int64_t d = low; d <= high; ++d) score(d);
+    if (found.best.agreeing * 2 < found.evidence) return std::nullopt;
+  }
   if (found.best.score - found.runner_up.score < clear_margin()) return std::nullopt;
   // One record away from a table whose true place is out of reach (or out of the file),
   // each craft holds its neighbour's factory values: that is the neighbour's table.

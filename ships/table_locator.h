@@ -24,8 +24,8 @@ Stretch search_stretch(std::uint64_t file_size);
 
 /// How well the table's fields agree with a flight file at one displacement.
 struct Agreement {
-  int score = 0;      ///< 2 for a field holding its own craft's factory value, 1 for another workshop answer
-  int agreeing = 0;   ///< the fields that hold either
+  int score = 0;               ///< 2 for a field holding its own craft's factory value, 1 for another workshop answer
+  int agreeing = 0;            ///< the fields that hold either
   int own_factory = 0;         ///< the fields that hold their own craft's factory value
   int neighbours_factory = 0;  ///< the most that hold the factory values of the craft one record before, or after
 };
@@ -49,8 +49,7 @@ std::optional<Located> locate_table(std::span<const std::uint8_t> stretch, std::
                                     std::uint64_t file_size);
 
 /// The same scoring, at `displacement` alone (for reports and tests).
-Agreement agreement_at(std::span<const std::uint8_t> stretch, std::uint64_t stretch_offset,
-                       std::int64_t displacement);
+Agreement agreement_at(std::span<const std::uint8_t> stretch, std::uint64_t stretch_offset, std::int64_t displacement);
 
 /// The number of fields that count as evidence, and the score a clear winner must lead by.
 int evidence_fields();
