@@ -4,24 +4,25 @@
 
 #include <string>
 
-#include "ships/ships_testing.h"
 #include "ships/workshop.h"
+#include "testing/flight_fixture.h"
+#include "testing/game_dir.h"
+#include "testing/run_tool.h"
 
 namespace kestrane::ships {
 namespace {
 
-using testing::Bytes;
-using testing::factory_writes;
+using namespace kestrane::testing;
 
-constexpr std::uint64_t kDisks = 250282, kDigital = 250266, kBWing = 253292, kCd = 258366;
-constexpr std::int64_t kBWingPlace = 0xA30;
+constexpr std::uint64_t kDisks = kDisksFlightSize, kDigital = kDigitalFlightSize, kBWing = kBWingFlightSize,
+                        kCd = kCdFlightSize;
+constexpr std::int64_t kBWingPlace = kBWingTable;
 constexpr std::int64_t kRecord = 0xE0;
 
 // `file` with every craft's factory list written at `d` from the disks' place.
 Bytes with_factory_table(Bytes file, std::int64_t d) {
   for (int entry = 1; entry <= 8; ++entry)
-    for (const files::WriteRecord& w : factory_writes(entry))
-      file[static_cast<std::size_t>(static_cast<std::int64_t>(w.offset) + d)] = w.byte;
+    for (const files::WriteRecord& w : moved(factory_writes(entry), d)) file.at(w.offset) = w.byte;
   return file;
 }
 
@@ -39,8 +40,8 @@ std::optional<Located> locate(const Bytes& file) {
 // What a player who changed every figure of every craft leaves: the workshop's own
 // answers, none of them a factory value, as its dialogue writes them at the disks' place.
 Bytes every_craft_changed() {
-  kestrane::testing::GameDir dir;
-  kestrane::testing::write_file("FLIGHT.OVL", with_factory_table(kestrane::testing::random_bytes(0x2C900, 5), 0));
+  GameDir dir;
+  write_file("FLIGHT.OVL", flight_file(0x2C900, 5));
   // Per craft, after "n" to the factory question and to the weapons: the flight answers,
   // then the three defences. Acceleration 1, engine 9, speed 0 (70 MGLT), roll 1, a pitch
   // other than the craft's own, armour 6 (100 RU), shields 6 (300 SBD): no craft's factory figures.
@@ -49,10 +50,13 @@ Bytes every_craft_changed() {
   std::string keys;
   for (int entry = 1; entry <= 8; ++entry)
     keys += "\n" + std::to_string(entry) + "\nn\nn\ny\n" + flights[entry - 1] + "y\n6\n6\n6\n\n";
-  kestrane::testing::TestConsole t(keys);
-  for (int entry = 1; entry <= 8; ++entry) workshop(t.con());
-  EXPECT_TRUE(t.all_read());
-  Bytes file = kestrane::testing::read_file("FLIGHT.OVL");
+  ToolRun run = run_tool(keys, [](Console& con) {
+    for (int entry = 1; entry <= 8; ++entry) workshop(con);
+  });
+  EXPECT_TRUE(run.all_read && !run.waiting);
+  EXPECT_EQ(run.writes.size(), 3 * 7 + 3 * 5 + 3 + 3 + 8 * 6)
+      << "every answer written: the craft's flight figures, then its armour and shields";
+  Bytes file = read_file("FLIGHT.OVL");
   return Bytes(file.begin() + 0x2B920, file.begin() + 0x2C800);
 }
 
@@ -72,7 +76,7 @@ TEST(TableLocatorTest, FindsTheTableWhereEachEditionKeepsIt) {
   std::uint32_t seed = 100;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Bytes file = with_factory_table(kestrane::testing::random_bytes(c.size, ++seed), c.d);
+    Bytes file = with_factory_table(random_bytes(c.size, ++seed), c.d);
     std::optional<Located> found = locate(file);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->displacement, c.d);
@@ -90,17 +94,15 @@ TEST(TableLocatorTest, RefusesWhatHoldsNoSingleTable) {
     const char* what;
     Bytes file;
   } cases[] = {
-      {"random bytes", kestrane::testing::random_bytes(kDisks, 7)},
+      {"random bytes", random_bytes(kDisks, 7)},
       {"zeros", Bytes(kDisks, 0)},
-      {"the CD edition's flight file", kestrane::testing::random_bytes(kCd, 8)},
+      {"the CD edition's flight file", random_bytes(kCd, 8)},
       {"a table written twice",
-       with_table(with_table(kestrane::testing::random_bytes(kDisks, 9), factory_region, 0), factory_region, 0x1000)},
+       with_table(with_table(random_bytes(kDisks, 9), factory_region, 0), factory_region, 0x1000)},
       // Where the true place cannot be taken, the place one record before it must not be either.
-      {"a table that runs one byte past the file's end",
-       with_factory_table(kestrane::testing::random_bytes(0x2C800, 10), 1)},
-      {"a table one record beyond the reach",
-       with_factory_table(kestrane::testing::random_bytes(kBWing, 12), kSearchReach + kRecord)},
-      {"a file too short for any table", kestrane::testing::random_bytes(0x2B000, 11)},
+      {"a table that runs one byte past the file's end", with_factory_table(random_bytes(0x2C800, 10), 1)},
+      {"a table one record beyond the reach", with_factory_table(random_bytes(kBWing, 12), kSearchReach + kRecord)},
+      {"a file too short for any table", random_bytes(0x2B000, 11)},
   };
   for (const auto& c : cases) {
     std::optional<Located> found = locate(c.file);
@@ -115,7 +117,7 @@ TEST(TableLocatorTest, FindsChangedTablesAtTheirTruePlaceNotOneRecordAway) {
   const Bytes changed = every_craft_changed();
   for (std::int64_t d : {std::int64_t{0}, kBWingPlace, std::int64_t{-16}}) {
     SCOPED_TRACE(d);
-    Bytes file = with_table(kestrane::testing::random_bytes(kBWing, 20), changed, d);
+    Bytes file = with_table(random_bytes(kBWing, 20), changed, d);
     std::optional<Located> found = locate(file);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->displacement, d);
@@ -128,9 +130,9 @@ TEST(TableLocatorTest, FindsChangedTablesAtTheirTruePlaceNotOneRecordAway) {
   }
 
   // Another program has changed a third of the fields to values no answer writes.
-  Bytes file = with_factory_table(kestrane::testing::random_bytes(kBWing, 21), kBWingPlace);
-  const std::uint32_t others[] = {0x2B955, 0x2B947, 0x2B953, 0x2BA35, 0x2BA27, 0x2BA33, 0x2BB15, 0x2BB07,
-                                  0x2BB13, 0x2BBF5, 0x2BBF3, 0x2BCD5, 0x2BCD3, 0x2BDB5, 0x2BDB3, 0x2C753, 0x2BE95};
+  Bytes file = with_factory_table(random_bytes(kBWing, 21), kBWingPlace);
+  const std::uint32_t others[] = {0x2B955, 0x2B947, 0x2B953, 0x2BA35, 0x2BA27, 0x2BA33, 0x2BB15, 0x2BB07, 0x2BB13,
+                                  0x2BBF5, 0x2BBF3, 0x2BCD5, 0x2BCD3, 0x2BDB5, 0x2BDB3, 0x2C753, 0x2BE95};
   for (std::uint32_t o : others) file[static_cast<std::size_t>(o + kBWingPlace)] = 0x77;
   std::optional<Located> found = locate(file);
   ASSERT_TRUE(found);
