@@ -56,6 +56,7 @@ void Report::fact(std::string_view field, std::string_view value, bool differs) 
 
 void Report::fact(std::string_view field, std::string_view value, bool differs, std::span<const Rgb6> shades) {
   text_ += differs ? '*' : ' ';
+  if (differs) ++marked_;
   text_ += ' ';
   text_ += clean(field);
   text_ += ": ";

@@ -43,6 +43,8 @@ class Report {
   const std::string& text() const { return text_; }
   /// 0, or 1 once any file could not be read.
   int status() const { return status_; }
+  /// How many fact lines are marked as differing from the normal value.
+  int marked() const { return marked_; }
 
  private:
   std::string swatch(Rgb6 c) const;
@@ -50,6 +52,7 @@ class Report {
   SwatchStyle swatches_;
   std::string text_;
   int status_ = 0;
+  int marked_ = 0;
 };
 
 }  // namespace kestrane

@@ -8,6 +8,7 @@
 #include "designs/module.h"
 #include "files/game_files.h"
 #include "ships/craft_table.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/run_tool.h"
 #include "testing/screen_rows.h"
@@ -33,7 +34,7 @@ std::string description_of(int n) { return "Fleet number " + std::to_string(n); 
 
 TEST(DesignListingTest, EighteenToTheFirstScreenThenTheRestNearTheTop) {
   GameDir dir;
-  const Bytes overlay = random_bytes(kOverlaySize, 1);
+  const Bytes overlay = flight_file(kOverlaySize, 1);
   write_file("FLIGHT.OVL", overlay);
   for (int n = 1; n <= 20; ++n) {
     const std::string name = "SHIP" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".KVD";
@@ -122,7 +123,7 @@ TEST(DesignListingTest, DescriptionsShowWhatTheirFieldHoldsAndNoControlBytes) {
 
 TEST(DesignListingTest, AtMostNinetyNineAreListedAndTheRestAreNamedAsLeftOut) {
   GameDir dir;
-  const Bytes overlay = random_bytes(kOverlaySize, 8);
+  const Bytes overlay = flight_file(kOverlaySize, 8);
   write_file("FLIGHT.OVL", overlay);
   for (int n = 0; n < 100; ++n)
     write_file("s" + std::to_string(n) + ".kvd", design_with(static_cast<std::uint32_t>(200 + n), "d"));

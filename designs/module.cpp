@@ -1,5 +1,6 @@
 #include "designs/module.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "designs/listing.h"
 #include "files/game_files.h"
 #include "files/game_names.h"
+#include "ships/flight_files.h"
 
 namespace kestrane::designs {
 
@@ -25,21 +27,16 @@ void warn(Console& con, const std::string& text, const std::string& reason = {})
   paused(con);
 }
 
-// The region is only ever taken whole: an overlay that ends inside it gives nothing.
-bool read_region(Region& block, std::string* err, std::string* reason) {
-  files::GameFile fli;
-  files::Trouble trouble;
-  if (!files::open_checked(files::kFlightOvl, files::Use::kRead, ships::kCraftTableEnd, &fli, &trouble)) {
-    *err = "Warning: Unable to locate flight.ovl. File not saved";
-    *reason = trouble.text();
-    return false;
+// The overlays' warning: the design library's own words where no flight file could be
+// used for `what` ("saved", "loaded"), the reason below them; a file that holds no table
+// this workshop knows is said so alone.
+void refuse(Console& con, const ships::FlightFiles& fp, const std::string& reason, const char* what) {
+  if (fp.refusal == ships::Refusal::kNoTable) {
+    con.std_puts(screen_lines(reason));
+    paused(con);
+    return;
   }
-  std::string why;
-  if (!fli.read_exactly(ships::kCraftTableOffset, block, &why)) {
-    *err = "Warning: Unable to read flight.ovl (" + why + "). File not saved";
-    return false;
-  }
-  return true;
+  warn(con, std::string("Warning: Unable to locate flight.ovl. File not ") + what, reason);
 }
 
 std::string type_description(Console& con) {
@@ -61,16 +58,24 @@ std::string type_description(Console& con) {
 }
 
 void save(Console& con) {
+  // The designs are those of the game BWING.EXE starts, where there is one.
   Region block{};
   std::string err, reason;
-  if (!read_region(block, &err, &reason)) {
-    warn(con, err, reason);
+  ships::FlightFiles fp;
+  if (!ships::open_flight_files(files::Use::kRead, &fp, &reason)) {
+    refuse(con, fp, reason, "saved");
     return;
   }
+  const ships::FlightFile& from = fp.tables.back();
+  std::copy_n(from.table().begin(), block.size(), block.begin());
+  const bool say_which = !fp.as_on_the_disks();
+  const std::string source = from.file.name();
+  fp = ships::FlightFiles{};
   con.clrscr();
   con.textcolor(PcColor::kWhite);
   con.cputs("\n\r Notice: to save custom ships, you must first have modified them");
   con.cputs("\n\r by using the Ship manager function of the program.\n\n\r");
+  if (say_which) con.cputs(" The ship designs are read from " + source + ".\r");
   con.textcolor(PcColor::kLightRed);
   con.cputs("\n\n  Enter Ship Design file description or hit <enter> to skip.\n\r");
   con.std_puts("  |-------------------------------------------------------------|\n");
@@ -115,19 +120,23 @@ void load(Console& con) {
     }
   }
 
-  files::GameFile fli;
-  files::Trouble trouble;
-  // Writing past the end of a shorter overlay would lengthen it with bytes it never had.
-  if (!files::open_checked(files::kFlightOvl, files::Use::kChange, ships::kCraftTableEnd, &fli, &trouble)) {
+  // Every flight file with a table takes the design, each at its own place.
+  ships::FlightFiles fp;
+  std::string reason;
+  if (!ships::open_flight_files(files::Use::kChange, &fp, &reason)) {
     // The warning's words stand even when the overlay is there but will not open for
-    // changes or is too short; the reason below says which it is.
-    warn(con, "Warning: Unable to locate flight.ovl. File not loaded", trouble.text());
+    // changes; the reason below says which it is.
+    refuse(con, fp, reason, "loaded");
     return;
   }
-  std::string err;
-  if (!fli.write_block(ships::kCraftTableOffset, block, &err) || !fli.close(&err))
-    warn(con, "Warning: Unable to write flight.ovl. The design may be loaded only in part",
-         fli.name() + ": " + err + ".");
+  for (ships::FlightFile& f : fp.tables) {
+    std::string err;
+    if (!f.write_table(block, &err) || !f.file.close(&err)) {
+      warn(con, "Warning: Unable to write flight.ovl. The design may be loaded only in part",
+           f.file.name() + ": " + err + ".");
+      return;
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "files/game_files.h"
 #include "ships/craft_table.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/run_tool.h"
 #include "testing/screen_rows.h"
@@ -42,7 +43,7 @@ std::vector<std::string> with(std::vector<std::string> names, const std::string&
 
 TEST(ModuleTest, OptionsMenuAndExitOpeningNothing) {
   GameDir dir;
-  const Bytes overlay = random_bytes(kOverlaySize, 1);
+  const Bytes overlay = flight_file(kOverlaySize, 1);
   write_file("FLIGHT.OVL", overlay);
   const auto before = dir_listing();
   const ToolRun t = run_tool("4\n0\n3\n", designs::module);
@@ -78,7 +79,7 @@ TEST(DesignSaveTest, StoresTheRegionAndTheTypedDescription) {
   };
   for (const auto& c : cases) {
     GameDir dir;
-    const Bytes overlay = random_bytes(kOverlaySize, 2);
+    const Bytes overlay = flight_file(kOverlaySize, 2);
     write_file("flight.ovl", overlay);
     const ToolRun t = run_tool("2\n" + c.keys + "d\n", designs::module);
     EXPECT_FALSE(t.waiting);
@@ -93,7 +94,7 @@ TEST(DesignSaveTest, StoresTheRegionAndTheTypedDescription) {
 
 TEST(DesignSaveTest, TheSaveScreen) {
   GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 3));
+  write_file("FLIGHT.OVL", flight_file(kOverlaySize, 3));
   const ToolRun t = run_tool("2\nx\nabc\n", designs::module);
   EXPECT_FALSE(t.waiting);
   const Screen& s = t.screen;
@@ -109,6 +110,52 @@ TEST(DesignSaveTest, TheSaveScreen) {
                     row(11, 'c', ask)});
 }
 
+// With the B-Wing disk installed, the designs are those of BFLIGHT.OVL, which the save
+// screen says; a design of either edition loads into every flight file with a table, each
+// at the place of its own table.
+TEST(DesignSaveTest, BothEditionsShareTheirDesigns) {
+  GameDir dir;
+  const Bytes flight = flight_file(kDisksFlightSize, 40);
+  Bytes b_wing = flight_file(kBWingFlightSize, 41, kBWingTable);
+  b_wing.at(0x2B96E + kBWingTable) = 0x14;  // its X-Wing's lasers green
+  write_file("FLIGHT.OVL", flight);
+  write_file("BFLIGHT.OVL", b_wing);
+  const auto b_region = [](const Bytes& file) {
+    return Bytes(file.begin() + kBegin + kBWingTable, file.begin() + kEnd + kBWingTable);
+  };
+
+  const ToolRun saved = run_tool("2\nGreen\ngreen\n", designs::module);
+  EXPECT_FALSE(saved.waiting);
+  EXPECT_TRUE(same_bytes(design_file(b_region(b_wing), "Green"), read_file("green.kvd")));
+  expect_screen(saved.screen, {row(2, 'f', " Notice: to save custom ships, you must first have modified them"),
+                               row(3, 'f', " by using the Ship manager function of the program."),
+                               row(5, 'f', " The ship designs are read from BFLIGHT.OVL."),
+                               row(7, 'c', "  Enter Ship Design file description or hit <enter> to skip."),
+                               row(8, 'c', "  |" + std::string(61, '-') + "|"),
+                               {9, "=>Green", "ccccccc"},
+                               row(11, 'c', "  Save as what filename (no extensions): green")});
+
+  // Loaded into both: FLIGHT.OVL takes BFLIGHT.OVL's designs, and BFLIGHT.OVL keeps them.
+  const Bytes design = design_with(42, "Another");
+  write_file("other.kvd", design);
+  const ToolRun both = run_tool("1\n2\n", designs::module);
+  EXPECT_FALSE(both.waiting);
+  const Bytes table(design.begin(), design.begin() + kDesignTableSize);
+  EXPECT_TRUE(same_bytes(loaded(flight, table), read_file("FLIGHT.OVL")));
+  Bytes b_expected = b_wing;
+  std::copy(table.begin(), table.end(), b_expected.begin() + kBegin + kBWingTable);
+  EXPECT_TRUE(same_bytes(b_expected, read_file("BFLIGHT.OVL")));
+
+  // The disks' FLIGHT.OVL alone takes the B-Wing disk's design; the save screen says nothing more.
+  std::filesystem::remove("BFLIGHT.OVL");
+  write_file("FLIGHT.OVL", flight);
+  const ToolRun one = run_tool("1\n1\n", designs::module);
+  EXPECT_FALSE(one.waiting);
+  EXPECT_TRUE(same_bytes(loaded(flight, b_region(b_wing)), read_file("FLIGHT.OVL")));
+  const ToolRun plain = run_tool("2\nx\nx\n", designs::module);
+  EXPECT_EQ(row_text(plain.screen, 5), "");
+}
+
 TEST(DesignSaveTest, NamesAreCutToEightAndTheSameNameInAnyCaseIsReplaced) {
   const struct {
     std::string typed, file;
@@ -120,7 +167,7 @@ TEST(DesignSaveTest, NamesAreCutToEightAndTheSameNameInAnyCaseIsReplaced) {
   };
   for (const auto& c : cases) {
     GameDir dir;
-    const Bytes overlay = random_bytes(kOverlaySize, 4);
+    const Bytes overlay = flight_file(kOverlaySize, 4);
     write_file("FLIGHT.OVL", overlay);
     write_file("FLEET.KVD", random_bytes(kDesignSize, 5));
     const auto before = dir_listing();
@@ -140,7 +187,7 @@ TEST(DesignSaveTest, UnsafeNamesCreateNothing) {
         "a|b", "a?",    "a*",  "fleet.",  "fleet ",  "con", "NUL",  "Aux",  "prn", "com1", "LPT9", "con.x"}) {
     GameDir dir;
     std::filesystem::create_directory("a");
-    const Bytes overlay = random_bytes(kOverlaySize, 6);
+    const Bytes overlay = flight_file(kOverlaySize, 6);
     write_file("FLIGHT.OVL", overlay);
     const auto before = dir_listing();
     const ToolRun t = run_tool("2\nd\n" + typed + "\n\n", designs::module);
@@ -155,20 +202,21 @@ TEST(DesignSaveTest, UnsafeNamesCreateNothing) {
   }
 }
 
-TEST(DesignSaveTest, AnOverlayMissingOrTooShortSavesNothing) {
+TEST(DesignSaveTest, AnOverlayMissingOrWithoutATableSavesNothing) {
   const struct {
     std::optional<std::size_t> size;
     std::string warning;
   } cases[] = {
       {std::nullopt,
        "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file.\n Kestrane "
-       "works on the files of the directory it is started in:\n start it in the game's directory."},
+       "works on the files of the directory it is started in:\n start it in the game's directory (kestrane --find "
+       "looks for it)."},
       {ships::kCraftTableEnd - 1,
-       "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: it is too short (182271 "
-       "bytes)."},
+       "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
+       "program). Nothing was changed."},
       {ships::kCraftTableOffset,
-       "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: it is too short (178464 "
-       "bytes)."},
+       "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
+       "program). Nothing was changed."},
   };
   for (const auto& c : cases) {
     GameDir dir;
@@ -190,7 +238,7 @@ TEST(DesignSaveTest, AnOverlayMissingOrTooShortSavesNothing) {
 TEST(DesignSaveTest, InputEndingBeforeTheNameSavesNothing) {
   for (const std::string keys : {"2\nhalf a descr", "2\nA description\n"}) {
     GameDir dir;
-    write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 22));
+    write_file("FLIGHT.OVL", flight_file(kOverlaySize, 22));
     const auto before = dir_listing();
     const ToolRun t = run_tool(keys, designs::module);
     EXPECT_TRUE(t.waiting);
@@ -200,7 +248,7 @@ TEST(DesignSaveTest, InputEndingBeforeTheNameSavesNothing) {
 
 TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
   GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 8));
+  write_file("FLIGHT.OVL", flight_file(kOverlaySize, 8));
   write_file("fleet.kvd", random_bytes(kDesignSize, 9));
   const auto before = dir_listing();
   const ToolRun t = run_tool("2\nNew\nFLEET\n\n", designs::module, {.writes_allowed = 0});
@@ -214,13 +262,13 @@ TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
 
 TEST(DesignLoadTest, SaveThenLoadRestoresExactlyTheRegion) {
   GameDir dir;
-  const Bytes saved = random_bytes(kOverlaySize, 10);
+  const Bytes saved = flight_file(kOverlaySize, 10);
   write_file("FLIGHT.OVL", saved);
   {
     const ToolRun t = run_tool("2\nBefore the battle\nbattle\n", designs::module);
     EXPECT_FALSE(t.waiting);
   }
-  const Bytes changed = random_bytes(kOverlaySize, 11);
+  const Bytes changed = flight_file(kOverlaySize, 11);
   write_file("FLIGHT.OVL", changed);
   const auto before = dir_listing();
   const ToolRun t = run_tool("1\n1\n", designs::module);
@@ -232,7 +280,7 @@ TEST(DesignLoadTest, SaveThenLoadRestoresExactlyTheRegion) {
 
 TEST(DesignLoadTest, LoadsTheChosenDesignWithOneWrite) {
   GameDir dir;
-  const Bytes overlay = random_bytes(kOverlaySize, 12);
+  const Bytes overlay = flight_file(kOverlaySize, 12);
   write_file("flight.OVL", overlay);
   write_file("one.kvd", random_bytes(kDesignSize, 13));
   write_file("TWO.KVD", random_bytes(kDesignTableSize, 14));  // no description: the region is whole
@@ -251,7 +299,7 @@ TEST(DesignLoadTest, LoadsTheChosenDesignWithOneWrite) {
   }
 }
 
-TEST(DesignLoadTest, FilesTooShortChangeNothing) {
+TEST(DesignLoadTest, FilesTooShortOrWithoutATableChangeNothing) {
   const struct {
     std::size_t design_size;
     std::optional<std::size_t> overlay_size;
@@ -262,14 +310,15 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
       {0, kOverlaySize,
        "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (0 bytes)."},
       {kDesignSize, ships::kCraftTableEnd - 1,
-       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is too "
-       "short (182271 bytes)."},
+       "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
+       "program). Nothing was changed."},
       {kDesignSize, 100,
-       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is too "
-       "short (100 bytes)."},
+       "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
+       "program). Nothing was changed."},
       {kDesignSize, std::nullopt,
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no such "
-       "file.\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory."},
+       "file.\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory "
+       "(kestrane --find looks for it)."},
   };
   for (const auto& c : cases) {
     GameDir dir;
@@ -291,7 +340,7 @@ TEST(DesignLoadTest, FilesTooShortChangeNothing) {
 }
 
 TEST(DesignLoadTest, AFailedWriteOrFlushIsReportedAndWaitsForEnter) {
-  const Bytes overlay = random_bytes(kOverlaySize, 18);
+  const Bytes overlay = flight_file(kOverlaySize, 18);
   const Bytes d = random_bytes(kDesignSize, 19);
   const struct {
     const char* what;
@@ -323,7 +372,7 @@ TEST(DesignLoadTest, AFailedWriteOrFlushIsReportedAndWaitsForEnter) {
 
 TEST(DesignLoadTest, NoDesignToLoadIsSaidAndReturns) {
   GameDir dir;
-  const Bytes overlay = random_bytes(kOverlaySize, 20);
+  const Bytes overlay = flight_file(kOverlaySize, 20);
   write_file("FLIGHT.OVL", overlay);
   std::filesystem::create_directory("folder.kvd");  // not a design file
   write_file(".hidden.kvd", random_bytes(kDesignSize, 21));

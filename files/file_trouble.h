@@ -31,7 +31,8 @@ std::string too_short(std::uint64_t size);
 /// Said below the reason when a game file is simply missing: the usual cause is a
 /// start in another directory.
 inline constexpr std::string_view kStartInGameDirectory =
-    "Kestrane works on the files of the directory it is started in:\nstart it in the game's directory.";
+    "Kestrane works on the files of the directory it is started in:\nstart it in the game's directory (kestrane --find "
+    "looks for it).";
 
 /// What a tool wanted of the file it could not use.
 enum class Use {

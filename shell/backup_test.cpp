@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+#include "spectrum/palette_patch.h"
+#include "spectrum/palette_tables.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
 
@@ -12,6 +15,17 @@ namespace kestrane {
 namespace {
 
 using namespace kestrane::testing;
+
+// A palette of random bytes whose weapon fire and space are the colours the spectrum's
+// menus call normal.
+Bytes normal_palette(std::uint32_t seed) {
+  Bytes pac = random_bytes(577, seed);
+  using namespace kestrane::spectrum;
+  for (const auto& patch :
+       {weapon_patch(0, kGreen), weapon_patch(1, kOrange), weapon_patch(2, kBlue), environment_patch(kNormalSpace)})
+    for (const auto& [offset, byte] : patch) pac.at(offset) = byte;
+  return pac;
+}
 
 // With none, one or both pristine copies there: a missing one is made from its game
 // file, byte for byte; one that is there is never touched.
@@ -29,7 +43,7 @@ TEST(BackupTest, MakesOnlyThePristineCopiesThatAreMissing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GameDir dir;
-    const Bytes ovl = random_bytes(0x2C900, 1), pac = random_bytes(768, 2);
+    const Bytes ovl = flight_file(0x2C900, 1), pac = normal_palette(2);
     const Bytes old_ori = random_bytes(0x2C900, 3), old_vga_ori = random_bytes(768, 4);
     write_file("FLIGHT.OVL", ovl);
     write_file("vga.pac", pac);
@@ -43,6 +57,34 @@ TEST(BackupTest, MakesOnlyThePristineCopiesThatAreMissing) {
     EXPECT_EQ(out, c.said);
     EXPECT_TRUE(same_state(expected, dir_state()));
   }
+}
+
+// A pristine copy made of a file that already differs from the factory keeps those
+// changes, and the restores will bring them back: the line says so. BFLIGHT.OVL, where it
+// is, gets its copy as the others do.
+TEST(BackupTest, SaysWhereTheFilesCopiedAlreadyDifferFromTheFactory) {
+  GameDir dir;
+  Bytes ovl = flight_file(kDisksFlightSize, 6);
+  ovl.at(0x2B96E) = 0x14;  // the X-Wing's lasers green
+  ovl.at(0x2B95E) = 0x10;  // its rate of roll 1
+  ovl.at(0x2BA40) = 0x11;  // the Y-Wing's rate of pitch 3
+  const Bytes b_wing = flight_file(kBWingFlightSize, 7, kBWingTable);
+  Bytes pac = normal_palette(8);
+  for (const auto& [offset, byte] : spectrum::weapon_patch(0, spectrum::kRed)) pac.at(offset) = byte;
+  write_file("FLIGHT.OVL", ovl);
+  write_file("BFLIGHT.OVL", b_wing);
+  write_file("VGA.PAC", pac);
+  DirState expected = dir_state();
+  expected["FLIGHT.ORI"] = ovl;
+  expected["BFLIGHT.ORI"] = b_wing;
+  expected["VGA.ORI"] = pac;
+  std::string out;
+  EXPECT_EQ(backup(&out), 0);
+  EXPECT_EQ(out,
+            "FLIGHT.ORI was made from FLIGHT.OVL, which already differs from the factory in 3 ship values.\n"
+            "BFLIGHT.ORI was made from BFLIGHT.OVL.\n"
+            "VGA.ORI was made from VGA.PAC, which already differs from the factory in 1 colour.\n");
+  EXPECT_TRUE(same_state(expected, dir_state()));
 }
 
 TEST(BackupTest, AGameFileMissingOrAPristineNameInTheWayFailsIt) {

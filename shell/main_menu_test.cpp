@@ -7,6 +7,7 @@
 
 #include "console/routines.h"
 #include "ships/ships_testing.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/screen_rows.h"
 #include "testing/test_console.h"
@@ -16,7 +17,6 @@ namespace kestrane {
 namespace {
 
 using namespace kestrane::testing;
-using ships::Writes;
 
 // Rows of the title and the menu, text and the colour of every character shown.
 void expect_main_menu(const Screen& s) {
@@ -89,7 +89,7 @@ struct Palette {
 
 TEST(MainMenuTest, ChoiceTwoRunsTheWorkshopAndComesBackToTheMainMenu) {
   GameDir dir;
-  const Bytes before = random_bytes(ships::kFixtureSize, 19);
+  const Bytes before = flight_file(kFixtureSize, 19);
   write_file("FLIGHT.OVL", before);
   TestConsole t("2\n\n8\nn\nn\ny\n12\n2\nn\n\n2\n\n10\n5\n");
   WriteLog log;

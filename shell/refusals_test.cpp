@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "shell/main_menu.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
 #include "testing/run_tool.h"
@@ -23,7 +24,8 @@ using namespace kestrane::testing;
 
 constexpr std::size_t kOverlaySize = 0x2C800 + 0x100;
 constexpr const char* kMissing =
-    "\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory.";
+    "\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory (kestrane "
+    "--find looks for it).";
 
 struct Refusal {
   const char* what;
@@ -50,7 +52,7 @@ void expect_refusals(const std::vector<Refusal>& cases) {
   }
 }
 
-void overlay() { write_file("FLIGHT.OVL", random_bytes(kOverlaySize, 1)); }
+void overlay() { write_file("FLIGHT.OVL", flight_file(kOverlaySize, 1)); }
 void palette() { write_file("VGA.PAC", random_bytes(768, 2)); }
 void design() { write_file("FLEET.KVD", random_bytes(kDesignSize, 3)); }
 void pristine_overlay() {
@@ -85,7 +87,7 @@ TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
        "\n *** MAREK.PLT cannot be opened for changes: it is a directory. ***\n"},
       {"records office, no pilot here at all", [] {}, "1\nmarek\n",
        "*** No pilot exists by that name! ***\n\n\n\n Kestrane works on the files of the directory it is started "
-       "in:\n start it in the game's directory.\n"},
+       "in:\n start it in the game's directory (kestrane --find looks for it).\n"},
       {"design save, no overlay", [] {}, "4\n2\n\n5\n",
        "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file." +
            std::string(kMissing)},

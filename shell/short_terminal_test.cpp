@@ -11,6 +11,7 @@
 #include "console/ansi_renderer.h"
 #include "console/console.h"
 #include "shell/main_menu.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/terminal_model.h"
 
@@ -87,7 +88,7 @@ void run_program(const std::string& keys, Screen& screen, ShortTerminal& face) {
 }
 
 void write_game_files() {
-  write_file("FLIGHT.OVL", random_bytes(0x2C800 + 0x40, 41));
+  write_file("FLIGHT.OVL", flight_file(0x2C800 + 0x40, 41));
   write_file("MAREK.PLT", pilot_bytes(0, 2, 1));
   write_file("VOSS.PLT", pilot_bytes(1, 1, 2));
   write_file("Drayne.plt", pilot_bytes(2, 3, 3));

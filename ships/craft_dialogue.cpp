@@ -13,25 +13,30 @@ namespace kestrane::ships {
 
 namespace {
 
-/// Writes to the open overlay until one write fails; then closes it and says so.
+/// Writes to every open flight file, each at its own place, until one write fails; then
+/// closes them all and says which failed.
 class Writer {
  public:
-  Writer(Console& con, files::GameFile& fp) : con_(con), fp_(fp) {}
+  Writer(Console& con, FlightFiles& fp) : con_(con), fp_(fp) {}
 
   bool put(std::span<const Patch> patches) {
-    Patch failed{};
-    std::string why;
-    if (fp_.write_patches(patches, &failed, &why)) return true;
-    std::string name = fp_.name();
-    fp_.close(nullptr);
-    trouble(con_, "\n\r Writing to " + name + " at offset " + hex(failed.offset, 5) + " failed: " + why + ".\n\r " +
-                      name + " is closed; this ship may be only partly changed.\n\r");
-    return false;
+    for (FlightFile& f : fp_.tables) {
+      Patch failed{};
+      std::string why;
+      if (f.write(patches, &failed, &why)) continue;
+      const std::string name = f.file.name(), all = fp_.names();
+      for (FlightFile& g : fp_.tables) g.file.close(nullptr);
+      trouble(con_, "\n\r Writing to " + name + " at offset " + hex(failed.offset, 5) + " failed: " + why + ".\n\r " +
+                        all + (fp_.tables.size() > 1 ? " are" : " is") +
+                        " closed; this ship may be only partly changed.\n\r");
+      return false;
+    }
+    return true;
   }
 
  private:
   Console& con_;
-  files::GameFile& fp_;
+  FlightFiles& fp_;
 };
 
 void write_prompt(Console& con, const Standard& s, const Step& step) {
@@ -56,7 +61,7 @@ void trouble(Console& con, const std::string& text) {
   paused(con);
 }
 
-DialogueEnd craft_dialogue(Console& con, files::GameFile& fp, const Craft& craft) {
+DialogueEnd craft_dialogue(Console& con, FlightFiles& fp, const Craft& craft) {
   Writer out(con, fp);
   con.clrscr();
   con.textcolor(PcColor::kWhite);
@@ -93,10 +98,13 @@ DialogueEnd craft_dialogue(Console& con, files::GameFile& fp, const Craft& craft
     ++i;
   }
 
-  std::string why;
-  std::string name = fp.name();
-  if (!fp.close(&why)) {
-    trouble(con, "\n\r " + name + " could not be saved: " + why + ".\n\r This ship may be only partly changed.\n\r");
+  std::string unsaved;
+  for (FlightFile& f : fp.tables) {
+    std::string why;
+    if (!f.file.close(&why)) unsaved += "\n\r " + f.file.name() + " could not be saved: " + why + ".";
+  }
+  if (!unsaved.empty()) {
+    trouble(con, unsaved + "\n\r This ship may be only partly changed.\n\r");
     return DialogueEnd::kFinished;
   }
   con.clrscr();

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "files/game_files.h"
 #include "ships/craft.h"
+#include "ships/flight_files.h"
 
 namespace kestrane::ships {
 
@@ -14,10 +14,10 @@ enum class DialogueEnd {
   kFinished,  ///< the file closed: back to the main menu
 };
 
-/// A craft's whole dialogue on the open FLIGHT.OVL `fp`: the factory question, then its
-/// steps, each answer written as soon as it is accepted. A write that fails ends it
-/// with a message and the file closed.
-DialogueEnd craft_dialogue(Console& con, files::GameFile& fp, const Craft& craft);
+/// A craft's whole dialogue on the open flight files `fp`: the factory question, then its
+/// steps, each answer written to every file as soon as it is accepted. A write that fails
+/// ends it with a message and every file closed.
+DialogueEnd craft_dialogue(Console& con, FlightFiles& fp, const Craft& craft);
 
 /// The workshop's word on something that went wrong: a cleared screen, `text` in
 /// light red, the Enter pause.

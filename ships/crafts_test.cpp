@@ -21,24 +21,31 @@ namespace {
 
 using namespace kestrane::testing;
 
-// One craft dialogue on FLIGHT.OVL opened for it, as the workshop hands it over.
+// One craft dialogue on FLIGHT.OVL opened for it, as the workshop hands it over; with
+// `b_wing`, on BFLIGHT.OVL of the B-Wing disk too, its table at its own place.
 struct Visit : ToolRun {
   DialogueEnd end = DialogueEnd::kFinished;
   bool open_after = false;
-  Bytes before, after;
+  Bytes before, after;      // FLIGHT.OVL
+  Bytes b_before, b_after;  // BFLIGHT.OVL
 };
 
-Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, Faults faults = {}) {
+Visit run_craft(int entry, const std::string& keys, std::uint32_t seed = 7, Faults faults = {}, bool b_wing = false) {
   Visit v;
   v.before = random_bytes(kFixtureSize, seed);
   write_file("FLIGHT.OVL", v.before);
-  files::GameFile fp;
-  EXPECT_TRUE(fp.open_update("FLIGHT.OVL", nullptr));
+  if (b_wing) {
+    v.b_before = random_bytes(kBWingFlightSize, seed + 1000);
+    write_file("BFLIGHT.OVL", v.b_before);
+  }
+  FlightFiles fp = b_wing ? opened({{"FLIGHT.OVL", 0}, {"BFLIGHT.OVL", kBWingTable}}) : opened({{"FLIGHT.OVL", 0}});
+  EXPECT_TRUE(fp.tables[0].file.is_open());
   const Craft& craft = crafts()[static_cast<std::size_t>(entry - 1)];
   static_cast<ToolRun&>(v) = run_tool(
       keys, [&](Console& con) { v.end = craft_dialogue(con, fp, craft); }, faults);
-  v.open_after = fp.is_open();
+  for (const FlightFile& f : fp.tables) v.open_after = v.open_after || f.file.is_open();
   v.after = read_file("FLIGHT.OVL");
+  if (b_wing) v.b_after = read_file("BFLIGHT.OVL");
   return v;
 }
 
@@ -95,15 +102,26 @@ TEST(CraftsTest, FactoryListsWriteTheirBytesInOrderAndGoBackToTheShipMenuWithThe
     EXPECT_EQ(v.writes, list);
     EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(list)), v.after));
 
-    // Through the workshop: the restore, the ship menu again, then leave.
-    const Bytes before = random_bytes(kFixtureSize, 150 + static_cast<std::uint32_t>(f.entry));
+    // Through the workshop, on both flight files: the restore, the ship menu again, then
+    // leave. The craft's own bytes are random at first; its table is found by the others'.
+    const std::uint32_t seed = 150 + static_cast<std::uint32_t>(f.entry);
+    const Bytes noise = random_bytes(kBWingFlightSize, seed);
+    auto unrestored = [&](std::size_t size, std::int64_t d) {
+      Bytes file = flight_file(size, seed, d);
+      for (const files::WriteRecord& w : moved(list, d)) file.at(w.offset) = noise.at(w.offset);
+      return file;
+    };
+    const Bytes before = unrestored(kDisksFlightSize, 0), b_before = unrestored(kBWingFlightSize, kBWingTable);
     write_file("FLIGHT.OVL", before);
+    write_file("BFLIGHT.OVL", b_before);
     ToolRun w = run_tool("\n" + std::to_string(f.entry) + "\ny\n\n10\n", workshop);
     EXPECT_FALSE(w.waiting);
     EXPECT_TRUE(w.all_read);
     EXPECT_EQ(count(w.log, "Excuse me, but which ship"), 2);
     EXPECT_TRUE(same_bytes(with_changes(before, changes_of(list)), read_file("FLIGHT.OVL")));
+    EXPECT_TRUE(same_bytes(with_changes(b_before, changes_of(moved(list, kBWingTable))), read_file("BFLIGHT.OVL")));
     EXPECT_FALSE(held_open("FLIGHT.OVL"));
+    EXPECT_FALSE(held_open("BFLIGHT.OVL"));
   }
 }
 
@@ -261,6 +279,22 @@ TEST(CraftsTest, EveryGroupAnsweredYesWritesThePatchMapInOrder) {
     EXPECT_EQ(count(v.log, "rate of roll"), *f.roll ? 1 : 0);
     EXPECT_EQ(count(v.log, "rate of pitch"), *f.pitch ? 1 : 0);
     EXPECT_EQ(count(v.log, "Outside of limits"), 0);
+  }
+}
+
+// With the B-Wing disk installed the game runs BFLIGHT.OVL too: every answer goes to both
+// files, each at the place of its own table, and nothing else changes in either.
+TEST(CraftsTest, EveryAnswerGoesToBothFlightFilesEachAtItsOwnPlace) {
+  for (const Dialogue& d : kEveryGroupYes) {
+    SCOPED_TRACE("ship menu entry " + std::to_string(d.entry));
+    GameDir dir;
+    Visit v = run_craft(d.entry, "n\n" + d.answers + "\n", 300 + static_cast<std::uint32_t>(d.entry), {}, true);
+    expect_completed(v, d.completion);
+    EXPECT_EQ(v.writes.size(), 2 * d.writes.size()) << "one write a byte a file";
+    EXPECT_TRUE(same_bytes(with_changes(v.before, changes_of(d.writes)), v.after));
+    EXPECT_TRUE(same_bytes(with_changes(v.b_before, changes_of(moved(d.writes, kBWingTable))), v.b_after));
+    EXPECT_FALSE(held_open("FLIGHT.OVL"));
+    EXPECT_FALSE(held_open("BFLIGHT.OVL"));
   }
 }
 

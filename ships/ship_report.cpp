@@ -12,6 +12,7 @@
 #include "files/game_names.h"
 #include "ships/craft_table.h"
 #include "ships/crafts.h"
+#include "ships/flight_files.h"
 #include "ships/steps.h"
 
 namespace kestrane::ships {
@@ -191,21 +192,28 @@ void report_crafts(Report& report, std::span<const std::uint8_t> table) {
 }
 
 void report_ships(Report& report) {
-  files::GameFile fli;
-  files::Trouble trouble;
-  const bool open = files::open_checked(files::kFlightOvl, files::Use::kRead, kCraftTableEnd, &fli, &trouble);
-  report.section(open ? fli.name() : trouble.name);
-  if (!open) {
-    report.trouble(trouble.line());
-    return;
+  bool any = false;
+  for (const files::LiveAndPristine& names : files::kFlightFiles) {
+    std::optional<std::string> name = files::find(names.live);
+    if (!name) continue;
+    any = true;
+    report.section(*name);
+    FlightFile f;
+    files::Trouble trouble;
+    bool found = false;
+    if (!open_flight_file(*name, files::Use::kRead, &f, &found, &trouble)) {
+      report.trouble(trouble.line());
+    } else if (!found) {
+      report.trouble(no_table_line(*name, f.file.size(nullptr).value_or(0)));
+    } else {
+      report.fact("ship table", table_place(f.displacement()));
+      report_crafts(report, f.table());
+    }
   }
-  std::array<std::uint8_t, kCraftTableSize> table{};
-  std::string why;
-  if (!fli.read_exactly(kCraftTableOffset, table, &why)) {
-    report.trouble(files::cannot_line(files::Use::kRead, fli.name(), why));
-    return;
+  if (!any) {
+    report.section(files::kFlightOvl);
+    report.trouble(files::cannot_line(files::Use::kRead, files::kFlightOvl, files::why_not_found(files::kFlightOvl)));
   }
-  report_crafts(report, table);
 }
 
 }  // namespace kestrane::ships

@@ -7,8 +7,9 @@
 
 namespace kestrane::ships {
 
-/// The ships' part of the report: FLIGHT.OVL read, never written, and each craft of the
-/// ship menu described step by step through the tables its dialogue writes from.
+/// The ships' part of the report: each flight file read, never written, where its craft
+/// table lies, and each craft of the ship menu described step by step through the tables
+/// its dialogue writes from.
 void report_ships(Report& report);
 
 /// The crafts as `table` holds them: the whole craft table, as it stands from 0x2B920.

@@ -19,6 +19,7 @@
 #include "ships/steps.h"
 #include "testing/game_dir.h"
 #include "testing/run_tool.h"
+#include "testing/test_console.h"
 
 namespace kestrane::ships {
 namespace {
@@ -27,8 +28,8 @@ using namespace kestrane::testing;
 
 // One craft dialogue of ship menu entry `entry` on the FLIGHT.OVL here, from `keys`.
 void run_dialogue(int entry, const std::string& keys) {
-  files::GameFile fp;
-  ASSERT_TRUE(fp.open_update("FLIGHT.OVL", nullptr));
+  FlightFiles fp = opened({{"FLIGHT.OVL", 0}});
+  ASSERT_TRUE(fp.tables[0].file.is_open());
   run_tool(keys, [&](Console& con) { craft_dialogue(con, fp, crafts()[static_cast<std::size_t>(entry - 1)]); });
 }
 
@@ -81,7 +82,7 @@ TEST(ShipReportTest, EveryAnswerReadsBackAsTheAnswerThatWroteIt) {
     for (int round = 0; round < kRounds; ++round) {
       SCOPED_TRACE(std::string(craft.name) + ", round " + std::to_string(round));
       GameDir dir;
-      write_file("FLIGHT.OVL", random_bytes(kFixtureSize, static_cast<std::uint32_t>(entry * 100 + round)));
+      write_file("FLIGHT.OVL", flight_file(kFixtureSize, static_cast<std::uint32_t>(entry * 100 + round)));
       run_dialogue(entry, "y\n\n");
       const std::vector<std::string> factory = section_of(report_text(), craft.name);
       std::string keys = "n\n";
@@ -162,7 +163,7 @@ TEST(ShipReportTest, AtTheFactorysValuesNothingIsMarked) {
 // come in ship-menu order, each on a line of its own.
 TEST(ShipReportTest, BytesNoAnswerWritesReadAsTheirHexadecimal) {
   GameDir dir;
-  Bytes overlay = random_bytes(kFixtureSize, 4);
+  Bytes overlay = flight_file(kFixtureSize, 4);
   overlay[0x2B953] = 0x3A;  // X-Wing top speed
   overlay[0x2B954] = 0x01;
   overlay[0x2B9B1] = 4;  // first launcher loads that differ
@@ -199,7 +200,7 @@ TEST(ShipReportTest, TheCannonsOfTheTwoCraftThatConvertThem) {
     const Craft& craft = crafts()[static_cast<std::size_t>(c.entry - 1)];
     SCOPED_TRACE(std::string(craft.name) + " " + c.keys);
     GameDir dir;
-    write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 5));
+    write_file("FLIGHT.OVL", flight_file(kFixtureSize, 5));
     run_dialogue(c.entry, "y\n\n");
     if (*c.keys) run_dialogue(c.entry, c.keys);
     const std::vector<std::string> lines = section_of(report_text(), craft.name);
@@ -207,7 +208,7 @@ TEST(ShipReportTest, TheCannonsOfTheTwoCraftThatConvertThem) {
     EXPECT_EQ(lines.front(), c.laser);
   }
   GameDir dir;
-  Bytes overlay = random_bytes(kFixtureSize, 6);
+  Bytes overlay = flight_file(kFixtureSize, 6);
   overlay[0x2BA5A] = 3;  // a Y-Wing cannon count that no fit has
   write_file("FLIGHT.OVL", overlay);
   const std::vector<std::string> y = section_of(report_text(), "Y-Wing");
@@ -216,7 +217,7 @@ TEST(ShipReportTest, TheCannonsOfTheTwoCraftThatConvertThem) {
   EXPECT_NE(y.back().find("(not a workshop fit)"), std::string::npos) << y.back();
 }
 
-TEST(ShipReportTest, AnOverlayMissingOrTooShortIsSaidAndFailsTheReport) {
+TEST(ShipReportTest, AFlightFileMissingOrWithoutATableIsSaidAndFailsTheReport) {
   const struct {
     const char* what;
     std::function<void()> make;
@@ -225,8 +226,12 @@ TEST(ShipReportTest, AnOverlayMissingOrTooShortIsSaidAndFailsTheReport) {
       {"missing", [] {}, "FLIGHT.OVL\n! FLIGHT.OVL cannot be opened: no such file.\n"},
       {"a directory", [] { std::filesystem::create_directory("flight.ovl"); },
        "FLIGHT.OVL\n! FLIGHT.OVL cannot be opened: it is a directory.\n"},
-      {"short", [] { write_file("Flight.Ovl", random_bytes(0x2C7FF, 7)); },
-       "Flight.Ovl\n! Flight.Ovl cannot be opened: it is too short (182271 bytes).\n"},
+      {"too short for the table", [] { write_file("Flight.Ovl", random_bytes(0x2C7FF, 7)); },
+       "Flight.Ovl\n! Flight.Ovl holds no ship table that this workshop knows (it may be another edition's, or "
+       "changed by another program).\n"},
+      {"the CD edition's", [] { write_file("BFLIGHT.OVL", random_bytes(kCdFlightSize, 9)); },
+       "BFLIGHT.OVL\n! BFLIGHT.OVL holds no ship table that this workshop knows (it may be another edition's, or "
+       "changed by another program); it is the flight file of the 1994 CD edition.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,10 +244,32 @@ TEST(ShipReportTest, AnOverlayMissingOrTooShortIsSaidAndFailsTheReport) {
   }
 }
 
+// Each flight file the game runs is a section of its own, with where its table lies.
+TEST(ShipReportTest, EachFlightFileIsReportedWhereItKeepsItsTable) {
+  GameDir dir;
+  write_file("FLIGHT.OVL", flight_file(kDigitalFlightSize, 10, -16));
+  Bytes b_wing = flight_file(kBWingFlightSize, 11, kBWingTable);
+  b_wing.at(0x2B96E + kBWingTable) = 0x14;  // its X-Wing's lasers green
+  write_file("BFLIGHT.OVL", b_wing);
+  Report r;
+  report_ships(r);
+  EXPECT_EQ(r.status(), 0);
+  const std::string text = r.text();
+  const std::size_t b = text.find("\nBFLIGHT.OVL\n");
+  ASSERT_NE(b, std::string::npos) << text;
+  EXPECT_EQ(text.substr(0, text.find('\n', 12) + 1),
+            "FLIGHT.OVL\n  ship table: at 0x2B910 (-0x10 from the disks' FLIGHT.OVL)\n");
+  EXPECT_EQ(text.substr(b + 1, text.find('\n', b + 14) - b),
+            "BFLIGHT.OVL\n  ship table: at 0x2C350 (+0xA30 from the disks' FLIGHT.OVL)\n");
+  EXPECT_EQ(count(text.substr(0, b), "* "), 0) << "FLIGHT.OVL's craft at their factory values";
+  EXPECT_EQ(text.substr(b).find("X-Wing\n* laser colour: 2 (Green)\n"), text.substr(b).find("X-Wing\n")) << text;
+  EXPECT_EQ(count(text, "Assault Gunboat\n"), 2);
+}
+
 // Reading never changes a byte or a time, and needs no right to write anything.
 TEST(ShipReportTest, ReadOnlyOverlayInAReadOnlyDirectoryIsReportedAndLeftAsItWas) {
   GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 8));
+  write_file("FLIGHT.OVL", flight_file(kFixtureSize, 8));
   run_dialogue(1, "y\n\n");
   const auto before = dir_state();
   const auto written = std::filesystem::last_write_time("FLIGHT.OVL");

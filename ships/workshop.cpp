@@ -14,23 +14,30 @@ namespace kestrane::ships {
 
 namespace {
 
-// Opens the overlay for update and makes sure it holds the whole craft table; otherwise
-// says why and leaves every file as it is.
-bool open_overlay(Console& con, files::GameFile& fp) {
-  files::Trouble why;
-  if (files::open_checked(files::kFlightOvl, files::Use::kChange, kCraftTableEnd, &fp, &why)) return true;
-  std::optional<std::string> cd = why.why == files::kNoSuchFile ? files::find(files::kCdFlightOvl) : std::nullopt;
-  if (cd) {
-    trouble(con, "\n\r " + *cd +
-                     " is the flight file of the CD edition of the game, which this\n\r"
-                     " workshop does not modify. Nothing was changed.\n\r");
-    return false;
-  }
-  trouble(con, "\n\r " + screen_lines(why.text()) + "\n\r");
+// Opens every flight file for update and finds its craft table; otherwise says why and
+// leaves every file as it is.
+bool open_overlays(Console& con, FlightFiles& fp) {
+  std::string why;
+  if (open_flight_files(files::Use::kChange, &fp, &why)) return true;
+  trouble(con, "\n\r " + screen_lines(why) + "\n\r");
   return false;
 }
 
-void intro(Console& con) {
+// Where the changes go, when that is not the disks' FLIGHT.OVL alone: in place of the
+// lines of the welcome's last stretch, so the pause stays where it was.
+std::string where_changes_go(const FlightFiles& fp) {
+  if (fp.as_on_the_disks()) return "\n\n\n\n\n\n\r";
+  std::string text = "\n\n\r   Changes go to " + fp.names() + ".";
+  int rows = 2;
+  for (const std::string& name : fp.without) {
+    text += "\n\r   " + name + " holds no ship table this workshop knows; it is left alone.";
+    ++rows;
+  }
+  for (; rows < 6; ++rows) text += "\n";
+  return text + "\r";
+}
+
+void intro(Console& con, const FlightFiles& fp) {
   con.clrscr();
   con.textcolor(PcColor::kLightBlue);
   con.cputs("\n\n\n\n\n                    Cygnus Secret Flight Test Facility");
@@ -39,7 +46,7 @@ void intro(Console& con) {
   con.textcolor(PcColor::kWhite);
   con.cputs("\n\n\n\n\r   Good day, sir...it looks like you're ready for changes to your ship!");
   con.cputs("\n\r           Our engineers are ready to take your specifications.");
-  con.cputs("\n\n\n\n\n\n\r");
+  con.cputs(where_changes_go(fp));
   paused(con);
 }
 
@@ -65,31 +72,42 @@ void ship_menu(Console& con) {
   con.cputs("\n\n   >>>");
 }
 
-// Entry 9. The overlay is closed first, so that no earlier write can land after the
-// copy; the copy replaces it whole or not at all.
-void restore_all(Console& con, files::GameFile& fp) {
-  std::string overlay = fp.name();
-  fp.close(nullptr);
-  std::optional<std::string> pristine = files::find(files::kFlightOri);
-  files::Trouble why;
-  if (!pristine) {
-    why = {std::string(files::kFlightOri), files::Use::kRead, files::why_not_found(files::kFlightOri)};
-  } else if (files::copy_atomic(*pristine, overlay, &why)) {
+// Entry 9. Every flight file is closed first, so that no earlier write can land after
+// the copies; each is replaced by its own pristine copy whole, or not at all.
+void restore_all(Console& con, FlightFiles& fp) {
+  for (FlightFile& f : fp.tables) f.file.close(nullptr);
+  std::string failed, replaced;
+  for (FlightFile& f : fp.tables) {
+    const std::string overlay = f.file.name();
+    std::optional<std::string> pristine = files::find(f.pristine);
+    files::Trouble why;
+    if (!pristine) {
+      why = {std::string(f.pristine), files::Use::kRead, files::why_not_found(f.pristine)};
+    } else if (files::copy_atomic(*pristine, overlay, &why)) {
+      replaced += "\n\r " + overlay + " was returned to standard specifications.";
+      continue;
+    }
+    failed += "\n\r " + screen_lines(why.text()) + "\n\r " + overlay + " was not replaced.";
+  }
+  if (failed.empty()) {
     con.clrscr();
     con.cputs("\n\r All spacecraft have been returned to standard specifications.\n\n\n\n\r");
     paused(con);
     return;
   }
-  trouble(con, "\n\r The ships could not be returned to standard specifications:\n\r " + screen_lines(why.text()) +
-                   "\n\r " + overlay + " was not replaced.\n\r");
+  trouble(con, "\n\r The ships could not be returned to standard specifications:" + failed +
+                   (fp.tables.size() > 1 ? replaced : std::string()) + "\n\r");
 }
 
-// Entry 10: the overlay closed, its factory restores of this visit flushed to the disk.
-void leave(Console& con, files::GameFile& fp) {
-  std::string name = fp.name(), why;
-  if (!fp.close(&why)) {
-    trouble(con, "\n\r " + name + " could not be saved: " + why +
-                     ".\n\r The ships restored in this visit may be only partly changed.\n\r");
+// The last entry: every flight file closed, its factory restores of this visit flushed to the disk.
+void leave(Console& con, FlightFiles& fp) {
+  std::string unsaved;
+  for (FlightFile& f : fp.tables) {
+    std::string why;
+    if (!f.file.close(&why)) unsaved += "\n\r " + f.file.name() + " could not be saved: " + why + ".";
+  }
+  if (!unsaved.empty()) {
+    trouble(con, unsaved + "\n\r The ships restored in this visit may be only partly changed.\n\r");
     return;
   }
   con.clrscr();
@@ -98,9 +116,9 @@ void leave(Console& con, files::GameFile& fp) {
 }  // namespace
 
 void workshop(Console& con) {
-  files::GameFile fp;
-  if (!open_overlay(con, fp)) return;
-  intro(con);
+  FlightFiles fp;
+  if (!open_overlays(con, fp)) return;
+  intro(con, fp);
   for (;;) {
     // The ship menu's answer.
     int pickone = getchoice(

@@ -33,21 +33,48 @@ void expect_ship_menu(const Screen& s) {
   EXPECT_EQ(s.cursor_y(), 17);
 }
 
+// The intro, and where the changes go when that is not the disks' FLIGHT.OVL alone.
 TEST(WorkshopTest, TheIntroCellByCell) {
-  GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 1));
-  ToolRun r = run_tool("", workshop);
-  EXPECT_TRUE(r.waiting) << "waits at the Enter pause";
-  expect_screen(
-      r.screen,
-      {row(6, '9', pad(20) + "Cygnus Secret Flight Test Facility"), row(8, '4', pad(17) + "Tavrin, Head Engineer"),
-       row(14, 'f', "   Good day, sir...it looks like you're ready for changes to your ship!"),
-       row(15, 'f', pad(11) + "Our engineers are ready to take your specifications."), row(23, '7', kPause)});
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::vector<std::string> added;  // rows 17 on
+  } cases[] = {
+      {"the disks' FLIGHT.OVL", [] { write_file("FLIGHT.OVL", flight_file(kFixtureSize, 1)); }, {}},
+      {"a digital FLIGHT.OVL, its table 16 bytes earlier",
+       [] { write_file("FLIGHT.OVL", flight_file(kDigitalFlightSize, 1, -16)); },
+       {"   Changes go to FLIGHT.OVL."}},
+      {"both flight files",
+       [] {
+         write_file("FLIGHT.OVL", flight_file(kDisksFlightSize, 1));
+         write_file("BFLIGHT.OVL", flight_file(kBWingFlightSize, 2, kBWingTable));
+       },
+       {"   Changes go to FLIGHT.OVL and BFLIGHT.OVL."}},
+      {"a B-Wing BFLIGHT.OVL and a FLIGHT.OVL with no table",
+       [] {
+         write_file("Flight.Ovl", random_bytes(kDigitalFlightSize, 3));
+         write_file("BFLIGHT.OVL", flight_file(kBWingFlightSize, 2, kBWingTable));
+       },
+       {"   Changes go to BFLIGHT.OVL.", "   Flight.Ovl holds no ship table this workshop knows; it is left alone."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir dir;
+    c.make();
+    ToolRun r = run_tool("", workshop);
+    EXPECT_TRUE(r.waiting) << "waits at the Enter pause";
+    std::vector<ScreenRow> rows = {
+        row(6, '9', pad(20) + "Cygnus Secret Flight Test Facility"), row(8, '4', pad(17) + "Tavrin, Head Engineer"),
+        row(14, 'f', "   Good day, sir...it looks like you're ready for changes to your ship!"),
+        row(15, 'f', pad(11) + "Our engineers are ready to take your specifications."), row(23, '7', kPause)};
+    for (std::size_t i = 0; i < c.added.size(); ++i) rows.push_back(row(17 + static_cast<int>(i), 'f', c.added[i]));
+    expect_screen(r.screen, rows);
+  }
 }
 
 TEST(WorkshopTest, TheShipMenuCellByCell) {
   GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 1));
+  write_file("FLIGHT.OVL", flight_file(kFixtureSize, 1));
   ToolRun r = run_tool("\n", workshop);
   EXPECT_TRUE(r.waiting);
   expect_ship_menu(r.screen);
@@ -55,7 +82,7 @@ TEST(WorkshopTest, TheShipMenuCellByCell) {
 
 TEST(WorkshopTest, AnswersOutsideTheShipMenuPauseAndShowTheMenuAgainWithoutTheIntro) {
   GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 2);
+  const Bytes before = flight_file(kFixtureSize, 2);
   write_file("FLIGHT.OVL", before);
   ToolRun r = run_tool("\n0\n\n11\n\nten\n\n", workshop);
   EXPECT_TRUE(r.waiting);
@@ -74,7 +101,7 @@ TEST(WorkshopTest, AnswersOutsideTheShipMenuPauseAndShowTheMenuAgainWithoutTheIn
 
 TEST(WorkshopTest, TheXWingWeaponPromptsCellByCell) {
   GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 3));
+  write_file("FLIGHT.OVL", flight_file(kFixtureSize, 3));
   ToolRun r = run_tool("\n1\nn\ny\n2\n1\n4\ny\n2\n", workshop);
   EXPECT_TRUE(r.waiting) << "waits at the second launcher's load";
   const std::string launcher = " Enter the type of Missile Launcher desired: (1-2)",
@@ -103,7 +130,7 @@ TEST(WorkshopTest, TheXWingWeaponPromptsCellByCell) {
 
 TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOnce) {
   GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 4);
+  const Bytes before = flight_file(kFixtureSize, 4);
   write_file("FLIGHT.OVL", before);
   // X-Wing factory restore, then the A-Wing's weapons with launcher 1 load 7.
   ToolRun r = run_tool("\n1\ny\n\n3\nn\ny\n1\n2\n7\nn\nn\nn\n\n", workshop);
@@ -120,7 +147,7 @@ TEST(WorkshopTest, AFactoryRestoreKeepsTheFileOpenForTheNextCraftWhichClosesItOn
 
 TEST(WorkshopTest, InputThatEndsInADialogueLeavesTheFileClosedWithWhatWasWritten) {
   GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 20);
+  const Bytes before = flight_file(kFixtureSize, 20);
   write_file("FLIGHT.OVL", before);
   ToolRun r = run_tool("\n5\nn\ny\n1\n", workshop);
   EXPECT_TRUE(r.waiting);
@@ -131,7 +158,7 @@ TEST(WorkshopTest, InputThatEndsInADialogueLeavesTheFileClosedWithWhatWasWritten
 
 TEST(WorkshopTest, LeaveClosesTheFileClearsTheScreenAndChangesNothing) {
   GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 5);
+  const Bytes before = flight_file(kFixtureSize, 5);
   write_file("FLIGHT.OVL", before);
   ToolRun r = run_tool("\n10\n", workshop);
   EXPECT_FALSE(r.waiting);
@@ -144,7 +171,7 @@ TEST(WorkshopTest, LeaveClosesTheFileClearsTheScreenAndChangesNothing) {
 TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
   GameDir dir;
   const Bytes pristine = random_bytes(kFixtureSize + 77, 6);
-  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 7));
+  write_file("FLIGHT.OVL", flight_file(kFixtureSize, 7));
   write_file("FLIGHT.ORI", pristine);
   ToolRun r = run_tool("\n2\ny\n\n9\n\n", workshop);
   EXPECT_FALSE(r.waiting);
@@ -158,10 +185,45 @@ TEST(WorkshopTest, RestoreAllCopiesFlightOriOverWhateverWasWritten) {
   EXPECT_FALSE(held_open("FLIGHT.OVL"));
 }
 
+// With both flight files, each is replaced by its own pristine copy; one that is missing
+// is said for its file alone, and the other file is replaced all the same.
+TEST(WorkshopTest, RestoreAllCopiesEachPristineCopyOverItsOwnFlightFile) {
+  for (bool b_wing_copy : {true, false}) {
+    SCOPED_TRACE(b_wing_copy ? "both pristine copies" : "no BFLIGHT.ORI");
+    GameDir dir;
+    const Bytes pristine = random_bytes(kDisksFlightSize, 30), b_pristine = random_bytes(kBWingFlightSize, 31);
+    const Bytes b_before = flight_file(kBWingFlightSize, 32, kBWingTable);
+    write_file("FLIGHT.OVL", flight_file(kDisksFlightSize, 33));
+    write_file("FLIGHT.ORI", pristine);
+    write_file("BFLIGHT.OVL", b_before);
+    if (b_wing_copy) write_file("bflight.ori", b_pristine);
+    ToolRun r = run_tool("\n9\n\n", workshop);
+    EXPECT_FALSE(r.waiting);
+    EXPECT_TRUE(r.all_read);
+    EXPECT_TRUE(r.writes.empty());
+    EXPECT_TRUE(same_bytes(pristine, read_file("FLIGHT.OVL")));
+    EXPECT_TRUE(same_bytes(b_wing_copy ? b_pristine : b_before, read_file("BFLIGHT.OVL")));
+    if (b_wing_copy) {
+      expect_screen(r.screen, {row(2, '9', " All spacecraft have been returned to standard specifications."),
+                               row(8, '9', kPause)});
+    } else {
+      expect_screen(r.screen,
+                    {row(2, 'c', " The ships could not be returned to standard specifications:"),
+                     row(3, 'c', " BFLIGHT.ORI cannot be opened: no such file."),
+                     row(4, 'c', " Kestrane works on the files of the directory it is started in:"),
+                     row(5, 'c', " start it in the game's directory (kestrane --find looks for it)."),
+                     row(6, 'c', " BFLIGHT.OVL was not replaced."),
+                     row(7, 'c', " FLIGHT.OVL was returned to standard specifications."), row(10, '9', kPause)});
+    }
+    EXPECT_FALSE(held_open("FLIGHT.OVL"));
+    EXPECT_FALSE(held_open("BFLIGHT.OVL"));
+  }
+}
+
 TEST(WorkshopTest, RestoreAllFindsBothFilesWhateverTheCaseOfTheirNames) {
   GameDir dir;
   const Bytes pristine = random_bytes(kFixtureSize, 8);
-  write_file("flight.ovl", random_bytes(kFixtureSize, 9));
+  write_file("flight.ovl", flight_file(kFixtureSize, 9));
   write_file("Flight.Ori", pristine);
   ToolRun r = run_tool("\n9\n\n", workshop);
   EXPECT_TRUE(same_bytes(pristine, read_file("flight.ovl")));
@@ -171,7 +233,7 @@ TEST(WorkshopTest, RestoreAllFindsBothFilesWhateverTheCaseOfTheirNames) {
 
 TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
   GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 10);
+  const Bytes before = flight_file(kFixtureSize, 10);
   write_file("FLIGHT.OVL", before);
   ToolRun r = run_tool("\n9\n\n", workshop);
   EXPECT_FALSE(r.waiting);
@@ -180,7 +242,7 @@ TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
   expect_screen(r.screen, {row(2, 'c', " The ships could not be returned to standard specifications:"),
                            row(3, 'c', " FLIGHT.ORI cannot be opened: no such file."),
                            row(4, 'c', " Kestrane works on the files of the directory it is started in:"),
-                           row(5, 'c', " start it in the game's directory."),
+                           row(5, 'c', " start it in the game's directory (kestrane --find looks for it)."),
                            row(6, 'c', " FLIGHT.OVL was not replaced."), row(9, '9', kPause)});
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), std::vector<std::string>{"FLIGHT.OVL"});
@@ -188,7 +250,7 @@ TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
 
 TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
   GameDir dir;
-  const Bytes before = random_bytes(kFixtureSize, 11);
+  const Bytes before = flight_file(kFixtureSize, 11);
   write_file("FLIGHT.OVL", before);
   write_file("FLIGHT.ORI", random_bytes(kFixtureSize, 12));
   ToolRun r = run_tool("\n9\n\n", workshop, {.writes_allowed = 0});
@@ -230,14 +292,35 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
   } cases[] = {
       {"missing", [] {},
        {" FLIGHT.OVL cannot be opened for changes: no such file.",
-        " Kestrane works on the files of the directory it is started in:", " start it in the game's directory."}},
+        " Kestrane works on the files of the directory it is started in:",
+        " start it in the game's directory (kestrane --find looks for it)."}},
       {"a directory", [] { std::filesystem::create_directory("flight.ovl"); },
        {" FLIGHT.OVL cannot be opened for changes: it is a directory."}},
-      {"the CD edition's", [] { write_file("BFLIGHT.OVL", random_bytes(kFixtureSize, 14)); },
-       {" BFLIGHT.OVL is the flight file of the CD edition of the game, which this",
-        " workshop does not modify. Nothing was changed."}},
-      {"too short", [] { write_file("FLIGHT.OVL", random_bytes(0x2C7FF, 15)); },
-       {" FLIGHT.OVL cannot be opened for changes: it is too short (182271 bytes)."}},
+      {"random bytes where the craft would be", [] { write_file("FLIGHT.OVL", random_bytes(kDisksFlightSize, 15)); },
+       {" FLIGHT.OVL holds no ship table that this workshop knows (it may be another",
+        " edition's, or changed by another program). Nothing was changed."}},
+      {"a table cut short by a byte", [] {
+         Bytes cut = flight_file(0x2C800, 17);
+         cut.pop_back();
+         write_file("FLIGHT.OVL", cut);
+       },
+       {" FLIGHT.OVL holds no ship table that this workshop knows (it may be another",
+        " edition's, or changed by another program). Nothing was changed."}},
+      {"the CD edition's flight file", [] { write_file("BFLIGHT.OVL", random_bytes(kCdFlightSize, 14)); },
+       {" BFLIGHT.OVL holds no ship table that this workshop knows (it may be another",
+        " edition's, or changed by another program). Nothing was changed.",
+        " BFLIGHT.OVL is the flight file of the 1994 CD edition, whose ship table this",
+        " workshop does not know."}},
+      {"no table in either, a pristine copy that holds one", [] {
+         write_file("FLIGHT.OVL", random_bytes(kDisksFlightSize, 18));
+         write_file("FLIGHT.ORI", flight_file(kDisksFlightSize, 19));
+         write_file("bflight.ovl", Bytes(kBWingFlightSize, 0));
+       },
+       {" FLIGHT.OVL holds no ship table that this workshop knows (it may be another",
+        " edition's, or changed by another program). Nothing was changed.",
+        " To put it back, copy FLIGHT.ORI, its pristine copy, over it.",
+        " bflight.ovl holds no ship table that this workshop knows (it may be another",
+        " edition's, or changed by another program). Nothing was changed."}},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -251,14 +334,14 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
 TEST(WorkshopTest, AReadOnlyOverlayIsReported) {
   if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 13));
+  write_file("FLIGHT.OVL", flight_file(kFixtureSize, 13));
   ::chmod("FLIGHT.OVL", 0444);
   expect_refused({" FLIGHT.OVL cannot be opened for changes: permission denied."});
 }
 
 TEST(WorkshopTest, AnOverlayThatEndsExactlyAtTheCraftTableIsEnough) {
   GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(0x2C800, 16));
+  write_file("FLIGHT.OVL", flight_file(0x2C800, 16));
   ToolRun r = run_tool("", workshop);
   EXPECT_NE(r.log.find("Good day, sir"), std::string::npos) << "exactly the table's end is enough";
 }
@@ -303,7 +386,7 @@ TEST(WorkshopTest, AFailedWriteOrFlushIsReportedAndEndsTheVisit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GameDir dir;
-    const Bytes before = random_bytes(kFixtureSize, seed++);
+    const Bytes before = flight_file(kFixtureSize, seed++);
     write_file("FLIGHT.OVL", before);
     ToolRun r = run_tool(c.keys, workshop, c.faults);
     EXPECT_FALSE(r.waiting);

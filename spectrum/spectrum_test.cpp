@@ -195,7 +195,7 @@ TEST(SpectrumTest, RestoreWithoutThePristineCopySaysSoAndLeavesThePaletteAsItWas
   EXPECT_TRUE(r.waiting) << "waits for Enter";
   EXPECT_NE(r.log.find(">>>5\n\n\n The colors could not be restored:\n VGA.ORI cannot be opened: no such "
                        "file.\n Kestrane works on the files of the directory it is started in:\n start it in "
-                       "the game's directory.\n VGA.PAC was not replaced.\n\n" +
+                       "the game's directory (kestrane --find looks for it).\n VGA.PAC was not replaced.\n\n" +
                        kPause),
             std::string::npos)
       << r.log;
@@ -259,7 +259,7 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
   } cases[] = {
       {"missing", "VGA.PAC", [] {},
        "VGA.PAC cannot be opened for changes: no such file.\n\r Kestrane works on the files of the directory it is "
-       "started in:\n\r start it in the game's directory."},
+       "started in:\n\r start it in the game's directory (kestrane --find looks for it)."},
       {"a directory", "VGA.PAC", [] { std::filesystem::create_directory("VGA.PAC"); },
        "VGA.PAC cannot be opened for changes: it is a directory."},
       {"short", "VGA.PAC", [] { write_file("VGA.PAC", random_bytes(0x23F, 41)); },

@@ -90,7 +90,7 @@ TEST(CommandLineEndToEnd, HelpVersionAndUsageErrors) {
       {"-q", "invalid option -- 'q'"},
       {"ships", "unexpected argument 'ships'"},
       {"-- --help", "unexpected argument '--help'"},
-      {"--report=all", "unknown report 'all': choose ships, spectrum, pilots or designs"},
+      {"--report=all", "unknown report 'all': choose ships, spectrum, pilots, designs or game"},
       {"-C", "option requires an argument -- 'C'"},
       {"-C no-such-place", "cannot enter the directory 'no-such-place': no such directory"},
       {"-C FLIGHT.OVL", "cannot enter the directory 'FLIGHT.OVL': it is not a directory"},
@@ -124,7 +124,8 @@ TEST(CommandLineEndToEnd, DirectoryWorksAsIfStartedThere) {
   EXPECT_NE(menu.out.find("Your X-wing has been returned to Incom specifications."), std::string::npos) << menu.out;
   Outcome report = run("--directory=xwing --report ships");
   EXPECT_EQ(report.status, 0);
-  EXPECT_EQ(report.out.substr(0, 18), "FLIGHT.OVL\nX-Wing\n");
+  EXPECT_TRUE(report.out.starts_with("FLIGHT.OVL\n  ship table: at 0x2B920 (as in the disks' FLIGHT.OVL)\nX-Wing\n"))
+      << report.out;
   EXPECT_NE(report.out.find("\n  laser colour: 1 (Orange)\n"), std::string::npos) << "the restore above";
   fs::create_directory("xwing/inner");
   Outcome twice = run("-C xwing -C inner --report ships");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "tests/tmux_session.h"
 
@@ -18,9 +19,16 @@ TEST(DemoDirectory, HoldsStandInsOfTheGamesSizesAndLayout) {
   const struct {
     const char* name;
     std::uintmax_t size;
-  } expected[] = {{"DRAYNE.PLT", kPilotSize}, {"FLEET.KVD", kDesignSize}, {"FLIGHT.ORI", 0x2C800},
-                  {"FLIGHT.OVL", 0x2C800},    {"MAREK.PLT", kPilotSize},  {"VGA.ORI", 768},
-                  {"VGA.PAC", 768},           {"VOSS.PLT", kPilotSize}};
+  } expected[] = {{"BFLIGHT.ORI", kBWingFlightSize},
+                  {"BFLIGHT.OVL", kBWingFlightSize},
+                  {"DRAYNE.PLT", kPilotSize},
+                  {"FLEET.KVD", kDesignSize},
+                  {"FLIGHT.ORI", kDisksFlightSize},
+                  {"FLIGHT.OVL", kDisksFlightSize},
+                  {"MAREK.PLT", kPilotSize},
+                  {"VGA.ORI", 577},
+                  {"VGA.PAC", 577},
+                  {"VOSS.PLT", kPilotSize}};
   std::vector<std::string> names;
   for (const auto& e : expected) {
     names.push_back(e.name);
@@ -34,8 +42,13 @@ TEST(DemoDirectory, HoldsStandInsOfTheGamesSizesAndLayout) {
   EXPECT_EQ(overlay[0x2BBF5], 0x0F) << "the TIE Fighter's acceleration";
   EXPECT_EQ(overlay[0x100], 0x00) << "outside the craft table, zero";
   Bytes fleet = read_file("FLEET.KVD");
-  EXPECT_TRUE(same_bytes(Bytes(overlay.begin() + 0x2B920, overlay.end()),
+  EXPECT_TRUE(same_bytes(Bytes(overlay.begin() + 0x2B920, overlay.begin() + 0x2C800),
                          Bytes(fleet.begin(), fleet.begin() + kDesignTableSize)));
+  Bytes b_wing = read_file("BFLIGHT.OVL");
+  EXPECT_TRUE(same_bytes(b_wing, read_file("BFLIGHT.ORI")));
+  EXPECT_TRUE(same_bytes(Bytes(overlay.begin() + 0x2B920, overlay.begin() + 0x2C800),
+                         Bytes(b_wing.begin() + 0x2B920 + kBWingTable, b_wing.begin() + 0x2C800 + kBWingTable)))
+      << "the same craft, 0xA30 further on";
 
   Bytes palette = read_file("VGA.PAC");
   EXPECT_EQ(Bytes(palette.begin() + 0x180, palette.begin() + 0x183), (Bytes{58, 63, 11})) << "green Empire lasers";

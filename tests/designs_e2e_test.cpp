@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "files/game_files.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -14,7 +15,7 @@ namespace {
 
 TEST(DesignsEndToEnd, ListsTheDesignsAndLoadsTheOneChosen) {
   GameDir dir;
-  const Bytes overlay = random_bytes(0x2C800 + 123, 1);
+  const Bytes overlay = flight_file(0x2C800 + 123, 1);
   write_file("FLIGHT.OVL", overlay);
   write_file("ACES.KVD", design_with(2, "Rebel aces"));
   write_file("heavy.kvd", design_with(3, "Heavy shields\x1b[2J"));

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "tests/tmux_session.h"
 
@@ -33,20 +34,24 @@ TEST(LookupEndToEnd, TheGamesFilesAreFoundByTheirDosNamesWithoutAScan) {
   const struct {
     const char* what;
     const char* overlay;
+    const char* b_overlay;  // the B-Wing disk's, or none
     const char* palette;
-    bool scanned;
+    bool scanned, palette_scanned;  // by the ship workshop, by the spectrum workshop
   } cases[] = {
-      {"named as DOS wrote them", "FLIGHT.OVL", "VGA.PAC", false},
-      {"named in other letters", "Flight.Ovl", "Vga.Pac", true},
+      {"named as DOS wrote them", "FLIGHT.OVL", "BFLIGHT.OVL", "VGA.PAC", false, false},
+      {"named in other letters", "Flight.Ovl", "bflight.ovl", "Vga.Pac", true, true},
+      // That no BFLIGHT.OVL is there is known only once the directory has been read.
+      {"without the B-Wing disk", "FLIGHT.OVL", nullptr, "VGA.PAC", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GameDir dir;
-    write_file(c.overlay, random_bytes(0x2C800, 1));
+    write_file(c.overlay, flight_file(0x2C800, 1));
+    if (c.b_overlay) write_file(c.b_overlay, flight_file(kBWingFlightSize, 3, kBWingTable));
     write_file(c.palette, random_bytes(768, 2));
     for (int i = 0; i < 50; ++i) write_file("OTHER" + std::to_string(i) + ".DAT", {1});
     EXPECT_EQ(directory_reads("2\n\n10\n5\n") > 0, c.scanned) << "the ship workshop";
-    EXPECT_EQ(directory_reads("3\n\n6\n5\n") > 0, c.scanned) << "the spectrum workshop";
+    EXPECT_EQ(directory_reads("3\n\n6\n5\n") > 0, c.palette_scanned) << "the spectrum workshop";
   }
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/screen_rows.h"
 #include "testing/test_console.h"
@@ -135,7 +136,7 @@ TEST(ShellEndToEnd, KeysTypedAtTheSizeNoticeAreNotTakenAsAnswers) {
 // screen out of sight. Here they load a design into the overlay, and the input ends.
 TEST(ShellEndToEnd, AnswersPipedInAreTakenWhileTheSizeNoticeIsUp) {
   GameDir dir;
-  const Bytes overlay = random_bytes(0x2C800 + 16, 5);
+  const Bytes overlay = flight_file(0x2C800 + 16, 5);
   const Bytes design = random_bytes(kDesignSize, 6);
   write_file("FLIGHT.OVL", overlay);
   write_file("FLEET.KVD", design);

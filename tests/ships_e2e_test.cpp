@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ships/ships_testing.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -12,7 +13,7 @@ namespace {
 
 TEST(ShipsEndToEnd, TheShipMenuInARealTerminal) {
   GameDir dir;
-  const Bytes before = random_bytes(0x2C800 + 0x40, 31);
+  const Bytes before = flight_file(0x2C800 + 0x40, 31);
   write_file("FLIGHT.OVL", before);
   TmuxSession tmux(dir.path());
   tmux.line(kestrane_binary() + "; echo \"EXIT=$?\"");

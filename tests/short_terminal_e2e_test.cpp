@@ -14,6 +14,7 @@
 #include "console/cp437.h"
 #include "console/input.h"
 #include "shell/main_menu.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -49,7 +50,7 @@ void expect_pane_shows(TmuxSession& tmux, const Screen& expected, int top, const
 }
 
 void write_game_files() {
-  write_file("FLIGHT.OVL", random_bytes(0x2C800 + 0x40, 41));
+  write_file("FLIGHT.OVL", flight_file(0x2C800 + 0x40, 41));
   write_file("MAREK.PLT", pilot_bytes(0, 2, 1));
   write_file("VOSS.PLT", pilot_bytes(1, 1, 2));
   write_file("Drayne.plt", pilot_bytes(2, 3, 3));

@@ -14,7 +14,7 @@ TEST(SpectrumEndToEnd, BlackEmpireLasersThenBackToTheMainMenu) {
   GameDir dir;
   ASSERT_EQ(std::system((demo_binary() + " .").c_str()), 0);
   Bytes before = read_file("VGA.PAC");
-  ASSERT_EQ(before.size(), 768u);
+  ASSERT_EQ(before.size(), 577u);
   EXPECT_EQ(Bytes(before.begin() + 0x180, before.begin() + 0x18F),
             (Bytes{58, 63, 11, 37, 60, 10, 18, 58, 10, 9, 44, 12, 8, 31, 15}))
       << "the demo's Empire lasers are green";

@@ -15,6 +15,7 @@
 #include "console/input.h"
 #include "console/terminal_posix.h"
 #include "shell/main_menu.h"
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/random_screen.h"
 #include "testing/test_console.h"
@@ -26,7 +27,7 @@ namespace {
 
 TEST(TerminalEndToEnd, EveryScreenOfADialogueIsShownAsTheScreenModelHoldsIt) {
   GameDir dir;
-  write_file("FLIGHT.OVL", random_bytes(0x2C800 + 0x40, 41));
+  write_file("FLIGHT.OVL", flight_file(0x2C800 + 0x40, 41));
   const struct {
     const char* line;  // typed, then Enter; none for the first screen
     const char* what;

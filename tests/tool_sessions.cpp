@@ -8,6 +8,7 @@
 #include "designs/design_file.h"
 #include "shell/main_menu.h"
 #include "testing/fixtures.h"
+#include "testing/flight_fixture.h"
 #include "testing/test_console.h"
 
 namespace kestrane::testing {
@@ -66,14 +67,16 @@ const std::vector<ToolSession>& tool_sessions() {
 }
 
 void write_game_files() {
-  Bytes overlay = random_bytes(0x2C800, 11);
+  Bytes overlay = flight_file(0x2C800, 11);
   write_file("FLIGHT.OVL", overlay);
-  write_file("FLIGHT.ORI", random_bytes(0x2C800, 12));
+  write_file("FLIGHT.ORI", flight_file(0x2C800, 12));
   write_file("VGA.PAC", random_bytes(768, 13));
   write_file("VGA.ORI", random_bytes(768, 14));
   write_file("MAREK.PLT", pilot_bytes(0, 3, 15));
   write_file("VOSS.PLT", pilot_bytes(1, 2, 16));
-  Bytes table = random_bytes(ships::kCraftTableSize, 17);
+  // A design of the craft as a flight file holds them: it loads into one as the player's would.
+  const Bytes craft = flight_file(ships::kCraftTableEnd, 17);
+  Bytes table(craft.begin() + ships::kCraftTableOffset, craft.end());
   write_file("FLEET.KVD", designs::design_bytes(table, "Factory fleet"));
 }
 
