@@ -1,6 +1,7 @@
 #include "pilots/pilot_file.h"
 
 #include "console/routines.h"
+#include "files/editions.h"
 
 namespace kestrane::pilots {
 
@@ -21,6 +22,12 @@ bool store(Console& con, files::GameFile& fp, std::span<const Patch> patches) {
   con.cprintf("\n\n\r *** %s could not be changed: %s. ***", fp.name().c_str(), err.c_str());
   paused(con);
   return false;
+}
+
+std::string foreign_pilot(const std::string& name, std::uint64_t size) {
+  const files::EditionFile* edition = files::identify(name, size);
+  if (!edition || edition->edition != files::Edition::kWindows) return "";
+  return name + " is a pilot of the 1998 Windows edition, whose layout Kestrane\ndoes not change. Nothing was changed.";
 }
 
 }  // namespace kestrane::pilots

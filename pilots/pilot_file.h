@@ -48,6 +48,11 @@ inline constexpr std::uint16_t kTourmission = 0x2F0;
 /// The shortest pilot file that holds every field written: anything shorter is refused.
 inline constexpr std::uint64_t kMinPilotFileSize = 0x2F4;
 
+/// Why pilot file `name` of `size` bytes is one whose layout these offsets do not fit (a
+/// pilot of the 1998 Windows edition, whose fields from about 735 on lie a byte earlier),
+/// in plain lines; "" for a pilot of the DOS games.
+std::string foreign_pilot(const std::string& name, std::uint64_t size);
+
 /// Rank names, by the rank byte.
 inline constexpr std::array<const char*, 6> realrank = {"Flight Cadet", "Flight Officer", "Lieutenant",
                                                         "Captain",      "Commander",      "General"};

@@ -244,10 +244,15 @@ TEST(PilotReportTest, AFileTooShortOrMissingIsOneTroubleLineAndTheRestAreReporte
   Bytes just_long_enough = known_pilot(8);
   just_long_enough.resize(0x2F4);
   write_file("DUNN.PLT", just_long_enough);
+  Bytes windows = known_pilot(9);
+  windows.resize(1705);
+  write_file("ELLO.PLT", windows);
   int status = -1;
   EXPECT_EQ(pilots_report(&status),
             "ALDO.PLT\n! ALDO.PLT cannot be opened: it is too short (755 bytes).\n" + section("BRINN.PLT", {}) +
-                "CADE.PLT\n! CADE.PLT cannot be opened: it is too short (0 bytes).\n" + section("DUNN.PLT", {}));
+                "CADE.PLT\n! CADE.PLT cannot be opened: it is too short (0 bytes).\n" + section("DUNN.PLT", {}) +
+                "ELLO.PLT\n! ELLO.PLT is a pilot of the 1998 Windows edition, whose layout Kestrane does not "
+                "change.\n");
   EXPECT_EQ(status, 1);
 
   // A file gone between the listing and its reading: one line, without the reminder of where to start.

@@ -49,6 +49,11 @@ bool open_pilot(Console& con, const std::string& name, bool none_listed, files::
       refuse(con, trouble.text());
     return false;
   }
+  if (std::string foreign = foreign_pilot(fp.name(), fp.size(nullptr).value_or(0)); !foreign.empty()) {
+    fp.close(nullptr);
+    refuse(con, foreign);
+    return false;
+  }
   std::array<std::uint8_t, 1> byte{};
   std::string err;
   if (!fp.read_exactly(kStatus, byte, &err)) {

@@ -190,6 +190,32 @@ TEST(PilotLookupTest, AFileTooShortForEveryFieldIsRefusedAndLeftAsItIs) {
   EXPECT_TRUE(same_bytes(with_changes(before, changes_of(expected)), read_file("EXACT.PLT")));
 }
 
+// A pilot of the 1998 Windows edition lays its fields from about 735 on a byte earlier:
+// the office's offsets would land a byte off, so it is refused whole; one byte longer or
+// shorter, a pilot of the DOS games, is greeted as ever.
+TEST(PilotLookupTest, APilotOfTheWindowsEditionIsRefusedAndLeftAsItIs) {
+  GameDir dir;
+  const Bytes before = pilot_bytes(0, 2, 7, 1705);
+  write_file("KELL.PLT", before);
+  EditorRun r = run_editor("kell\ny\n1\n1\n7\n");
+  EXPECT_FALSE(r.waiting);
+  EXPECT_EQ(r.ending, Ending::kNoPilot);
+  EXPECT_TRUE(r.writes.empty());
+  const std::string first = " *** KELL.PLT is a pilot of the 1998 Windows edition, whose layout Kestrane",
+                    second = " does not change. Nothing was changed. ***";
+  EXPECT_EQ(row_text(r.screen, 13), first);
+  EXPECT_EQ(row_colors(r.screen, 13), in('c', first));
+  EXPECT_EQ(row_text(r.screen, 14), second);
+  EXPECT_EQ(r.log.find("Good day"), std::string::npos);
+  EXPECT_TRUE(same_bytes(before, read_file("KELL.PLT")));
+  EXPECT_FALSE(held_open("KELL.PLT"));
+  for (std::size_t size : {std::size_t{1704}, std::size_t{1706}}) {
+    write_file("KELL.PLT", pilot_bytes(0, 2, 7, size));
+    EditorRun dos = run_editor("kell\nn\n7\n");
+    EXPECT_NE(dos.log.find("Good day, Lieutenant Kell"), std::string::npos) << size;
+  }
+}
+
 TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
   {
     GameDir dir;
