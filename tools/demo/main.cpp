@@ -30,7 +30,9 @@ int main(int argc, char** argv) {
   }
   using namespace kestrane::demo;
   bool ok = write(dir / "FLIGHT.OVL", flight_overlay()) && write(dir / "FLIGHT.ORI", flight_overlay()) &&
-            write(dir / "VGA.PAC", palette()) && write(dir / "VGA.ORI", palette());
+            write(dir / "BFLIGHT.OVL", b_wing_flight_overlay()) &&
+            write(dir / "BFLIGHT.ORI", b_wing_flight_overlay()) && write(dir / "VGA.PAC", palette()) &&
+            write(dir / "VGA.ORI", palette());
   for (const auto& [name, data] : pilots()) ok = ok && write(dir / name, data);
   for (const auto& [name, data] : designs()) ok = ok && write(dir / name, data);
   if (!ok) {

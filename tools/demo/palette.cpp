@@ -4,10 +4,10 @@
 
 namespace kestrane::demo {
 
-// A 256-colour palette, black but for the weapon fire and the space colours, which
-// are at the colours the workshop's menus call normal.
+// A palette of the size every edition's VGA.PAC has, black but for the weapon fire and
+// the space colours, which are at the colours the workshop's menus call normal.
 Bytes palette() {
-  Bytes pac(768, 0);
+  Bytes pac(kPaletteSize, 0);
   using namespace kestrane::spectrum;
   for (const std::vector<Patch>& patch :
        {weapon_patch(0, kGreen), weapon_patch(1, kOrange), weapon_patch(2, kBlue), environment_patch(kNormalSpace)})
