@@ -18,6 +18,7 @@
 #include "pilots/pilot_report.h"
 #include "shell/backup.h"
 #include "shell/find.h"
+#include "shell/game_report.h"
 #include "shell/main_menu.h"
 #include "shell/options.h"
 #include "ships/ship_report.h"
@@ -41,7 +42,7 @@ bool put(std::FILE* to, std::string_view text) {
 void say(const std::string& text) { (void)put(stderr, text); }
 
 int usage_error(const std::string& what) {
-  say("kestrane: " + what + "\nTry 'kestrane --help'.\n");
+  say("kestrane: " + printable(what) + "\nTry 'kestrane --help'.\n");
   return kUsageError;
 }
 
@@ -106,6 +107,7 @@ SwatchStyle swatch_style() {
 int run_report(const Options& o) {
   Report report(swatch_style());
   auto wanted = [&](const char* what) { return o.report.empty() || o.report == what; };
+  if (wanted("game")) report_game(report);
   if (wanted("ships")) ships::report_ships(report);
   if (wanted("spectrum")) spectrum::report_spectrum(report, o.all_colours);
   if (wanted("pilots")) pilots::report_pilots(report);
@@ -190,7 +192,7 @@ int run_kestrane(std::span<const char* const> args) {
   int status = run_menu(&log);
   // The menu's own status stands; a log that is incomplete is said, so it is not trusted.
   if (log.file && (std::fclose(log.file) != 0 || log.failed))
-    say("kestrane: the log '" + *o.log + "' could not be written completely.\n");
+    say("kestrane: the log '" + printable(*o.log) + "' could not be written completely.\n");
   return status;
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<Long, 8> kLongs = {{
     {"find", Id::kFind, Argument::kNone},
 }};
 
-constexpr std::array<std::string_view, 4> kReports = {"ships", "spectrum", "pilots", "designs"};
+constexpr std::array<std::string_view, 5> kReports = {"game", "ships", "spectrum", "pilots", "designs"};
 
 bool is_report(std::string_view what) {
   for (std::string_view r : kReports)
@@ -59,7 +59,7 @@ class Parser {
 
  private:
   bool fail(std::string text) {
-    error_ = std::move(text);
+    error_ = printable(text);
     return false;
   }
 
@@ -132,7 +132,7 @@ class Parser {
         return true;
       case Id::kReport:
         if (value && !is_report(*value))
-          return fail("unknown report '" + std::string(*value) + "': choose ships, spectrum, pilots or designs");
+          return fail("unknown report '" + std::string(*value) + "': choose ships, spectrum, pilots, designs or game");
         o_.report = value ? std::string(*value) : std::string();
         report_ = true;
         return true;
@@ -181,6 +181,13 @@ class Parser {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return out;
+}
+
 bool parse_options(std::span<const char* const> args, Options* options, std::string* error) {
   *options = Options{};
   return Parser(args, options, error).run();
@@ -192,10 +199,11 @@ std::string help_text() {
          "its Tour of Duty disks, worked on in the game's directory. With no option, the menu.\n"
          "\n"
          "  -C, --directory=DIR  work on the game files in DIR, as if started there\n"
-         "      --report[=WHAT]  show what the game's files hold, then exit; WHAT is ships,\n"
-         "                       spectrum, pilots or designs, all four without it\n"
+         "      --report[=WHAT]  show what the game's files hold, then exit; WHAT is game,\n"
+         "                       ships, spectrum, pilots or designs, all five without it\n"
          "      --all-colours    with the spectrum report: the nine colours of the menu too\n"
-         "      --backup         make the pristine copies FLIGHT.ORI and VGA.ORI where missing\n"
+         "      --backup         make the pristine copies (FLIGHT.ORI, BFLIGHT.ORI, VGA.ORI) of the\n"
+         "                       game's files there are, where missing\n"
          "      --log=FILE       run the menu and also write the session's plain-text log to FILE\n"
          "      --find           list the game directories in the usual places (with -C, in DIR\n"
          "                       alone) with their editions and the command for each, then exit\n"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The command line, in the usual GNU form: short and long options, "--" to end them.
@@ -28,6 +29,10 @@ struct Options {
 /// Understands `args` (without the program's name); false, with what was wrong in one
 /// line, for a usage error.
 bool parse_options(std::span<const char* const> args, Options* options, std::string* error);
+
+/// `text` with its control characters as "?": the words of a command line, as a message
+/// quotes them, can then neither break its line nor reach the terminal as a control.
+std::string printable(std::string_view text);
 
 /// The --help text.
 std::string help_text();

@@ -83,7 +83,7 @@ TEST(OptionsTest, UsageErrorsSayWhatWasWrongInOneLine) {
       {{"--directory"}, "option '--directory' requires an argument"},
       {{"--log"}, "option '--log' requires an argument"},
       {{"--help=me"}, "option '--help' doesn't allow an argument"},
-      {{"--report=everything"}, "unknown report 'everything': choose ships, spectrum, pilots or designs"},
+      {{"--report=everything"}, "unknown report 'everything': choose ships, spectrum, pilots, designs or game"},
       {{"--report", "everything"}, "unexpected argument 'everything'"},
       {{"ships"}, "unexpected argument 'ships'"},
       {{"--", "--help"}, "unexpected argument '--help'"},
@@ -101,6 +101,9 @@ TEST(OptionsTest, UsageErrorsSayWhatWasWrongInOneLine) {
       {{"--find", "--backup"}, "options '--backup' and '--find' cannot be used together"},
       {{"--find", "--log", "x"}, "option '--log' is for the menu, not for '--find'"},
       {{"--find", "--all-colours"}, "option '--all-colours' goes with '--report' or '--report spectrum'"},
+      // A word quoted back can neither break the line nor send the terminal a control.
+      {{"13\n,>"}, "unexpected argument '13?,>'"},
+      {{"--report=\x1b[2J"}, "unknown report '?[2J': choose ships, spectrum, pilots, designs or game"},
   };
   for (const auto& c : cases) {
     Parsed p = parse(c.args);
