@@ -40,20 +40,25 @@ run: build
 bench: build
 	build/bench/kestrane-bench
 
-# The whole-session fuzzer for FUZZ_TIME seconds, in its own clang build; it keeps its
-# working corpus and any crash input in build-fuzz/fuzz, and fails when it finds one.
+# The two fuzzers for FUZZ_TIME seconds each, in their own clang build: whole sessions, then
+# the game's files and command lines read without a dialogue. Each keeps its working corpus
+# and any crash input in build-fuzz/fuzz/<its name>, and fails when it finds one.
 FUZZ_TIME ?= 60
 FUZZ_WORK = $(abspath build-fuzz)/fuzz
 
 fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p $(FUZZ_WORK)/corpus $(FUZZ_WORK)/artifacts
-	for d in fuzz/corpus fuzz/regressions; do \
-	  if [ -d $$d ]; then find $$d -type f -exec cp -t $(FUZZ_WORK)/corpus {} +; fi; \
+	set -e; for f in sessions:kestrane_fuzz:corpus:regressions files:kestrane_fuzz_files:files_corpus:files_regressions; do \
+	  name=$${f%%:*}; rest=$${f#*:}; program=$${rest%%:*}; rest=$${rest#*:}; seeds=$${rest%%:*}; found=$${rest#*:}; \
+	  work=$(FUZZ_WORK)/$$name; mkdir -p $$work/corpus $$work/artifacts; \
+	  for d in fuzz/$$seeds fuzz/$$found; do \
+	    if [ -d $$d ]; then find $$d -type f -exec cp -t $$work/corpus {} +; fi; \
+	  done; \
+	  echo "== the $$name fuzzer, $(FUZZ_TIME) s"; \
+	  $(FUZZ_WORK)/$$program -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=8192 \
+	    -dict=fuzz/kestrane.dict -artifact_prefix=$$work/artifacts/ $$work/corpus; \
 	done
-	$(FUZZ_WORK)/kestrane_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 -max_len=8192 \
-	  -dict=fuzz/kestrane.dict -artifact_prefix=$(FUZZ_WORK)/artifacts/ $(FUZZ_WORK)/corpus
 
 # The Windows program and its unit tests, cross-built with mingw-w64 into build-windows/, and
 # the tests run there under Wine, in the environment the windows test preset sets: a Wine

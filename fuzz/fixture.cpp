@@ -13,6 +13,7 @@
 #include "fuzz/invariants.h"
 #include "spectrum/palette_tables.h"
 #include "testing/fixtures.h"
+#include "testing/flight_fixture.h"
 
 namespace kestrane::fuzz {
 
@@ -31,32 +32,63 @@ using testing::random_bytes;
 // The size of the game's palette file: 256 colours of three bytes.
 constexpr std::size_t kPaletteSize = 768;
 
-// `base` with the bytes of `ranges` taken from other random bytes.
-Bytes differing_in(const Bytes& base, std::span<const Range> ranges, std::uint32_t seed) {
-  Bytes other = random_bytes(base.size(), seed);
+// `base` with the bytes of `ranges` taken from `other`.
+Bytes differing_in(const Bytes& base, std::span<const Range> ranges, const Bytes& other) {
   Bytes out = base;
   for (const Range& r : ranges)
     for (std::uint64_t i = r.first; i <= r.last; ++i) out[i] = other[i];
   return out;
 }
 
+// A pristine copy of flight file `live`: the same but for its craft table, where it holds
+// another table of the craft at their factory values.
+Bytes pristine_flight(const Bytes& live, std::int64_t table, std::uint32_t seed) {
+  const auto at = static_cast<std::uint64_t>(static_cast<std::int64_t>(kCraftTable.first) + table);
+  const Range range[] = {{at, at + kCraftTableSize - 1}};
+  return differing_in(live, range, testing::flight_file(live.size(), seed, table));
+}
+
+// A design of the craft as a flight file holds them, so that a session can go on with the
+// workshop after loading it.
+Bytes craft_design(std::uint32_t seed, std::string_view description, std::size_t size = testing::kDesignSize) {
+  const Bytes flight = testing::flight_file(kOverlaySize, seed);
+  Bytes design = testing::design_file(
+      Bytes(flight.begin() + static_cast<std::ptrdiff_t>(kCraftTable.first), flight.end()), description);
+  design.resize(size);
+  return design;
+}
+
+// The overlay of the full directory: its craft found by their flight and defence figures,
+// but not at the factory's values everywhere, so that a factory restore or any answer
+// shows: their weapons and launchers, and every figure of the X-Wing and the TIE Bomber,
+// are random bytes.
+Bytes overlay_in_use(std::uint32_t seed) {
+  Bytes overlay = testing::flight_file(kOverlaySize, seed);
+  const Bytes noise = random_bytes(kOverlaySize, seed + 1);
+  constexpr std::uint64_t kWeapons = 0x4E;  // the first field of a craft record past its figures
+  for (int entry = 1; entry <= 8; ++entry)
+    for (const files::WriteRecord& w : testing::factory_writes(entry))
+      if (entry == 1 || entry == 6 || (w.offset - kCraftTable.first) % 0xE0 >= kWeapons)
+        overlay[w.offset] = noise[w.offset];
+  return overlay;
+}
+
 std::vector<FixtureFile> make_files() {
-  const Bytes overlay = random_bytes(kOverlaySize, 11);
+  const Bytes overlay = overlay_in_use(11);
   const Bytes palette = random_bytes(kPaletteSize, 13);
-  const Range table[] = {kCraftTable};
   return {
       {kOverlay, overlay, Role::kOverlay},
-      {kOverlayPristine, differing_in(overlay, table, 12), Role::kOverlayPristine},
+      {kOverlayPristine, pristine_flight(overlay, 0, 12), Role::kOverlayPristine},
       {kPalette, palette, Role::kPalette},
-      {kPalettePristine, differing_in(palette, kPaletteWrites, 14), Role::kPalettePristine},
+      {kPalettePristine, differing_in(palette, kPaletteWrites, random_bytes(kPaletteSize, 14)), Role::kPalettePristine},
       {kActivePilot, pilot_bytes(0, 2, 15), Role::kPilot},
       {kCapturedPilot, pilot_bytes(1, 4, 16), Role::kPilot},
       {kKilledPilot, pilot_bytes(2, 9, 17), Role::kPilot},
       // One byte short of the last field a pilot file holds.
       {kShortPilot, pilot_bytes(0, 1, 18, kMinPilotSize - 1), Role::kPilot},
-      {kDesign, design_with(19, "Fleet of the test bench"), Role::kDesign},
+      {kDesign, craft_design(19, "Fleet of the test bench"), Role::kDesign},
       // The description field ends after 20 bytes, none of them zero.
-      {kCutDesign, design_with(20, "abcdefghijklmnopqrst", kCraftTableSize + 20), Role::kDesign},
+      {kCutDesign, craft_design(20, "abcdefghijklmnopqrst", kCraftTableSize + 20), Role::kDesign},
       {kShortDesign, random_bytes(1000, 21), Role::kDesign},
   };
 }
@@ -126,6 +158,13 @@ std::vector<FixtureFile> odd_designs() {
   };
 }
 
+std::vector<FixtureFile> b_wing() {
+  const Bytes live = testing::flight_file(testing::kBWingFlightSize, 51, testing::kBWingTable);
+  return {{"BFLIGHT.OVL", live, Role::kOverlay, Kind::kFile, testing::kBWingTable},
+          {"BFLIGHT.ORI", pristine_flight(live, testing::kBWingTable, 52), Role::kOverlayPristine, Kind::kFile,
+           testing::kBWingTable}};
+}
+
 std::vector<Plan> plans() {
   using Op = Edit::Op;
   std::vector<Edit> no_pilots_or_designs;
@@ -137,10 +176,10 @@ std::vector<Plan> plans() {
       {"files too short",
        {{Op::kResize, kOverlay, kCraftTable.last}, {Op::kResize, kPalette, kPaletteMinSize - 1}},
        {{"EMPTY.PLT", {}, Role::kPilot}, {"empty.kvd", {}, Role::kDesign}}},
-      // The CD edition's file holds the full overlay's bytes.
+      // The CD edition's flight file, of its size, whose ship table the workshop does not know.
       {"the CD edition's overlay",
        {{Op::kDrop, kOverlay}},
-       {{"BFLIGHT.OVL", random_bytes(kOverlaySize, 11), Role::kUntouched}}},
+       {{"BFLIGHT.OVL", random_bytes(testing::kCdFlightSize, 11), Role::kUntouched}}},
       {"lower-case names", {{Op::kRename, kOverlay, 0, "flight.ovl"}, {Op::kRename, kPalette, 0, "vga.pac"}}, {}},
       {"a directory and pipes",
        {{Op::kDirectory, kOverlay}, {Op::kFifo, kPalette}},
@@ -151,6 +190,8 @@ std::vector<Plan> plans() {
        {}},
       {"many pilots", {}, many_pilots()},
       {"odd design names", {}, odd_designs()},
+      // The B-Wing disk installed: its flight file, its table further on, changed alongside.
+      {"the B-Wing disk's flight file too", {}, b_wing()},
   };
 }
 

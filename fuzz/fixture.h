@@ -34,6 +34,8 @@ struct FixtureFile {
   Bytes bytes;
   Role role = Role::kUntouched;
   Kind kind = Kind::kFile;
+  /// A flight file's: how far its craft table lies from where the disks' FLIGHT.OVL keeps it.
+  std::int64_t table = 0;
 };
 
 /// One game directory a session can start from.

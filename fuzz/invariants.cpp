@@ -131,14 +131,19 @@ struct Context {
   const Bytes* palette_pristine = nullptr;
 };
 
+// Where flight file `f` keeps its craft table.
+std::uint64_t table_base(const FixtureFile& f) {
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(kCraftTable.first) + f.table);
+}
+
 Context context_of(const Variant& variant) {
   Context c;
   for (const FixtureFile& f : variant.files) {
     if (f.kind != Kind::kFile) continue;
-    const bool whole_overlay = f.bytes.size() >= kOverlaySize;
+    const bool whole_overlay = f.bytes.size() >= table_base(f) + kCraftTableSize;
     if (f.role == Role::kOverlay && whole_overlay) c.overlay_usable = true;
     if ((f.role == Role::kOverlay || f.role == Role::kOverlayPristine) && whole_overlay)
-      c.tables.push_back(f.bytes.data() + kCraftTable.first);
+      c.tables.push_back(f.bytes.data() + table_base(f));
     if (f.role == Role::kDesign && f.bytes.size() >= kCraftTableSize) c.tables.push_back(f.bytes.data());
     if (f.role == Role::kPalettePristine) c.palette_pristine = &f.bytes;
   }
@@ -181,16 +186,17 @@ bool same_length(Faults& faults, const FixtureFile& f, const Bytes& now) {
 // An overlay too short for the craft table is refused by every dialogue, so never written.
 void check_overlay(Faults& faults, const Context& c, const FixtureFile& f, const Bytes& now) {
   const Bytes& was = f.bytes;
-  if (was.size() < kOverlaySize) return check_unchanged(faults, f.name, was, now);
+  const std::uint64_t base = table_base(f);
+  if (was.size() < base + kCraftTableSize) return check_unchanged(faults, f.name, was, now);
   if (!same_length(faults, f, now)) return;
-  const auto table_begin = static_cast<std::ptrdiff_t>(kCraftTable.first);
-  const auto table_end = static_cast<std::ptrdiff_t>(kCraftTable.last + 1);
+  const Range table = {base, base + kCraftTableSize - 1};
+  const auto table_begin = static_cast<std::ptrdiff_t>(table.first);
+  const auto table_end = static_cast<std::ptrdiff_t>(table.last + 1);
   const bool outside_same = std::equal(was.begin(), was.begin() + table_begin, now.begin()) &&
                             std::equal(was.begin() + table_end, was.end(), now.begin() + table_end);
   for (std::size_t i = 0; !outside_same && i < now.size(); ++i)
-    if (!in(kCraftTable, i) && was[i] != now[i])
-      faults.add(f.name, changed(i, was[i], now[i]) + ", outside the craft table");
-  check_table(faults, c, f.name, now, kCraftTable.first);
+    if (!in(table, i) && was[i] != now[i]) faults.add(f.name, changed(i, was[i], now[i]) + ", outside the craft table");
+  check_table(faults, c, f.name, now, base);
 }
 
 void check_palette(Faults& faults, const Context& c, const FixtureFile& f, const Bytes& now) {
