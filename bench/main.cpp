@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -18,7 +19,9 @@
 #include "bench/strace_log.h"
 #include "console/hex.h"
 #include "ships/craft_table.h"
+#include "ships/table_locator.h"
 #include "testing/fixtures.h"
+#include "testing/flight_fixture.h"
 #include "testing/test_console.h"
 
 namespace kestrane::bench {
@@ -148,7 +151,7 @@ struct SessionRun {
 // afterwards is the seeded one with exactly those bytes changed.
 bool prepare_session(const Paths& p, SessionRun* s) {
   s->session = every_craft_every_group();
-  Bytes before = testing::random_bytes(ships::kCraftTableEnd, kOverlaySeed);
+  Bytes before = testing::flight_file(ships::kCraftTableEnd, kOverlaySeed);
   std::string err;
   if (!testing::write_file((p.game / "FLIGHT.OVL").string(), before) || ::chdir(p.game.c_str()) != 0) {
     cannot("the overlay could not be written in the game directory");
@@ -173,7 +176,9 @@ bool prepare_session(const Paths& p, SessionRun* s) {
   s->list = p.root / "writes.txt";
   std::string list;
   std::size_t at = 0;
+  const ships::Stretch stretch = ships::search_stretch(ships::kCraftTableEnd);
   for (std::size_t visit : s->session.bytes_per_visit) {
+    list += "read " + hex(stretch.offset, 1).substr(2) + " " + hex(stretch.size, 1).substr(2) + "\n";
     for (std::size_t i = 0; i < visit; ++i, ++at) {
       // The reference program's list: offset and byte in hexadecimal, without "0x".
       list += hex(s->writes[at].offset, 1).substr(2) + " " + hex(s->writes[at].byte).substr(2) + "\n";
@@ -219,7 +224,8 @@ void system_calls(const Paths& p, const SessionRun& s) {
   row("  the bytes and offsets the dialogue writes, in order", same_bytes && same_file ? "yes" : "no", "yes",
       same_bytes && same_file ? "ok" : "over");
   row("other writes to FLIGHT.OVL", std::to_string(calls.other_writes), "0", calls.other_writes == 0 ? "ok" : "over");
-  row("reads of FLIGHT.OVL", std::to_string(calls.reads), "0", calls.reads == 0 ? "ok" : "over");
+  row("reads of FLIGHT.OVL per visit (the stretch its table is found in)", per_visit(calls.reads), "1",
+      calls.reads == visits ? "ok" : "over");
   row("opens of FLIGHT.OVL per visit", per_visit(calls.opens), "1", calls.opens == visits ? "ok" : "over");
   row("closes of FLIGHT.OVL per visit", per_visit(calls.closes), "1", calls.closes == visits ? "ok" : "over");
   row("other calls on FLIGHT.OVL per visit (fstat, fcntl, fsync)", per_visit(calls.other), "", "");
@@ -256,12 +262,93 @@ void session_time(const Paths& p, const SessionRun& s) {
   }
   double kestrane = median(programs[0].ms), reference = median(programs[1].ms), flushed = median(programs[2].ms);
   row("kestrane, ms", num(kestrane, 2), "", "");
-  row("reference (open, the same positioned writes, close), ms", num(reference, 2), "", "");
+  row("reference (open, the same read and positioned writes, close), ms", num(reference, 2), "", "");
   row("  kestrane / reference", num(kestrane / reference, 2), "<= " + num(kTimeAim, 1),
       kestrane / reference <= kTimeAim ? "ok" : "over");
   row("reference with an fsync before each close, ms", num(flushed, 2), "", "");
   row("  kestrane / reference with fsync (the same flushes)", num(kestrane / flushed, 2), "<= " + num(kTimeAim, 1),
       kestrane / flushed <= kTimeAim ? "ok" : "over");
+}
+
+// ---------------------------------------------------------------- both flight files
+
+// The session once more with the B-Wing disk's BFLIGHT.OVL beside FLIGHT.OVL: each file read
+// once a visit to find its table, and each patched byte written once to each.
+void both_flight_files(const Paths& p, const SessionRun& s) {
+  const std::size_t visits = s.session.bytes_per_visit.size(), bytes = s.session.bytes();
+  heading("System calls of the session with both flight files (FLIGHT.OVL and the B-Wing disk's BFLIGHT.OVL)");
+  std::optional<std::string> strace = find_on_path("strace");
+  if (!strace) {
+    cannot("strace not found: the system calls are not counted");
+    return;
+  }
+  const fs::path b_wing = p.game / "BFLIGHT.OVL";
+  if (!testing::write_file((p.game / "FLIGHT.OVL").string(),
+                           testing::flight_file(ships::kCraftTableEnd, kOverlaySeed)) ||
+      !testing::write_file(b_wing.string(),
+                           testing::flight_file(testing::kBWingFlightSize, kOverlaySeed + 1, testing::kBWingTable))) {
+    cannot("the flight files could not be written in the game directory");
+    return;
+  }
+  fs::path log = p.root / "strace-both.log";
+  auto run = run_measured(p.self, p.game, s.answers, "/dev/null",
+                          {*strace, "-f", "-y", "-x", "-qq", "-o", log.string(), p.kestrane});
+  std::error_code ec;
+  fs::remove(b_wing, ec);
+  std::string text = read_bytes(log);
+  if (!run || run->status != 0 || text.empty()) {
+    cannot("strace could not trace the session (exit " + (run ? std::to_string(run->status) : "-") + ")");
+    return;
+  }
+  auto per_visit = [&](std::size_t n) { return num(static_cast<double>(n) / static_cast<double>(visits), 2); };
+  for (const char* name : {"FLIGHT.OVL", "BFLIGHT.OVL"}) {
+    FileCalls calls;
+    std::string err;
+    if (!read_strace_log(text, name, &calls, &err)) {
+      cannot(err);
+      return;
+    }
+    const std::string n = name;
+    row("positioned reads of " + n + " per visit", per_visit(calls.reads), "1", calls.reads == visits ? "ok" : "over");
+    row("positioned writes to " + n, std::to_string(calls.pwrites), "= " + std::to_string(bytes) + " patched bytes",
+        calls.pwrites == bytes ? "ok" : "over");
+    row("opens and closes of " + n + " per visit", per_visit(calls.opens) + "/" + per_visit(calls.closes), "1/1",
+        calls.opens == visits && calls.closes == visits ? "ok" : "over");
+  }
+}
+
+// ---------------------------------------------------------------- finding the table
+
+void locate_time() {
+  heading(("Finding the craft table in the stretch read: median of " + std::to_string(kRepetitions) +
+           " locates, in this process")
+              .c_str());
+  constexpr double kLocateAimMs = 5;
+  const struct {
+    const char* what;
+    Bytes file;
+  } files[] = {
+      {"the disks' FLIGHT.OVL", testing::flight_file(testing::kDisksFlightSize, 1)},
+      {"the B-Wing disk's BFLIGHT.OVL, 0xA30 further on",
+       testing::flight_file(testing::kBWingFlightSize, 2, testing::kBWingTable)},
+      {"the CD edition's BFLIGHT.OVL, which holds none", testing::random_bytes(testing::kCdFlightSize, 3)},
+  };
+  for (const auto& f : files) {
+    const ships::Stretch s = ships::search_stretch(f.file.size());
+    const std::span<const std::uint8_t> stretch(f.file.data() + s.offset, static_cast<std::size_t>(s.size));
+    std::vector<double> ms;
+    bool found = false;
+    for (int rep = 0; rep < kRepetitions; ++rep) {
+      auto start = std::chrono::steady_clock::now();
+      found = ships::locate_table(stretch, s.offset, f.file.size()).has_value();
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double t = median(ms);
+    row(std::string(f.what) + (found ? ", found" : ", none") + ", ms", num(t, 3), "<= " + num(kLocateAimMs, 0),
+        t <= kLocateAimMs ? "ok" : "over");
+  }
+  std::printf("      the stretch read: %s bytes a file, in one positioned read\n",
+              std::to_string(ships::search_stretch(testing::kDisksFlightSize).size).c_str());
 }
 
 // ---------------------------------------------------------------- start-up
@@ -320,7 +407,7 @@ int run(const char* argv0, const char* program) {
   fs::create_directory(p.game);
   std::printf(
       "Kestrane bench: %s (%s build); the game directory is a temporary one on %s,\n"
-      "its FLIGHT.OVL %u seeded random bytes (seed %u).\n",
+      "its FLIGHT.OVL %u seeded random bytes (seed %u) with the craft at their factory values.\n",
       p.kestrane.c_str(), KESTRANE_BUILD_TYPE[0] ? KESTRANE_BUILD_TYPE : "unnamed", fs_name(p.game),
       static_cast<unsigned>(ships::kCraftTableEnd), static_cast<unsigned>(kOverlaySeed));
 
@@ -330,7 +417,9 @@ int run(const char* argv0, const char* program) {
   if (prepared) {
     system_calls(p, session);
     session_time(p, session);
+    both_flight_files(p, session);
   }
+  locate_time();
   start_up(p);
 
   // Out of the directory before it goes; it goes all the same when that fails.

@@ -1,11 +1,13 @@
 // The least a program can do for the bench's scripted session: for each visit, open
-// FLIGHT.OVL, make the same positioned writes, close it. Only the C library is used, so
-// that its start-up is as small as a program's can be.
+// FLIGHT.OVL, read the stretch its craft table is found in, make the same positioned
+// writes, close it. Only the C library is used, so that its start-up is as small as a
+// program's can be.
 //
 //   kestrane-bench-reference LIST [fsync]
 //
-// LIST holds one write a line ("<offset> <byte>", both hexadecimal) and "close" at the
-// end of each visit; with fsync, the file is flushed to the disk before each close.
+// LIST holds "read <offset> <size>" at the start of each visit, then one write a line
+// ("<offset> <byte>"), all hexadecimal, and "close" at its end; with fsync, the file is
+// flushed to the disk before each close.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   if (!list) return 2;
   char line[64];
   int fd = -1;
+  static unsigned char stretch[1 << 18];
   while (std::fgets(line, sizeof line, list)) {
     if (std::strncmp(line, "close", 5) == 0) {
       if (fd >= 0 && ((flush && ::fsync(fd) != 0) || ::close(fd) != 0)) return 1;
@@ -28,8 +31,13 @@ int main(int argc, char** argv) {
     }
     unsigned long offset = 0;
     unsigned value = 0;
-    if (std::sscanf(line, "%lx %x", &offset, &value) != 2) return 2;
     if (fd < 0 && (fd = ::open("FLIGHT.OVL", O_RDWR | O_CLOEXEC)) < 0) return 1;
+    if (std::sscanf(line, "read %lx %x", &offset, &value) == 2) {
+      if (value > sizeof stretch) return 2;
+      if (::pread(fd, stretch, value, static_cast<off_t>(offset)) != static_cast<ssize_t>(value)) return 1;
+      continue;
+    }
+    if (std::sscanf(line, "%lx %x", &offset, &value) != 2) return 2;
     unsigned char byte = static_cast<unsigned char>(value);
     if (::pwrite(fd, &byte, 1, static_cast<off_t>(offset)) != 1) return 1;
   }

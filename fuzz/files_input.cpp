@@ -78,14 +78,16 @@ Bytes flight_file_of(std::span<const std::uint8_t> rest, std::vector<std::string
 
 void check_report(std::vector<std::string>* faults) {
   std::map<std::string, Bytes> before;
-  for (const auto& e : fs::directory_iterator(".")) before[e.path().filename().string()] = testing::read_file(e.path().string());
+  for (const auto& e : fs::directory_iterator("."))
+    before[e.path().filename().string()] = testing::read_file(e.path().string());
   Report report;
   report_game(report);
   ships::report_ships(report);
   spectrum::report_spectrum(report, true);
   pilots::report_pilots(report);
   designs::report_designs(report);
-  if (report.status() != 0 && report.status() != 1) faults->push_back("a report status of " + std::to_string(report.status()));
+  if (report.status() != 0 && report.status() != 1)
+    faults->push_back("a report status of " + std::to_string(report.status()));
   for (char c : report.text()) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 0x20 && b != '\n') {
