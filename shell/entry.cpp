@@ -79,7 +79,9 @@ std::string enter(const std::vector<std::string>& dirs) {
 
 // The game's own files, by the names the tools open and the patterns they list.
 bool is_game_file(const std::string& name) {
-  for (std::string_view own : {files::kFlightOvl, files::kFlightOri, files::kVgaPac, files::kVgaOri})
+  for (const files::LiveAndPristine& f : files::kFlightFiles)
+    if (files::same_name(name, f.live) || files::same_name(name, f.pristine)) return true;
+  for (std::string_view own : {files::kVgaPac, files::kVgaOri})
     if (files::same_name(name, own)) return true;
   for (std::string_view extension : {files::kPilotExtension, files::kDesignExtension}) {
     const std::size_t n = extension.size();

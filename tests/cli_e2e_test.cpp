@@ -98,6 +98,7 @@ TEST(CommandLineEndToEnd, HelpVersionAndUsageErrors) {
       {"--log ./flight.ori", "the log './flight.ori' would take the place of one of the game's files"},
       {"--log Marek.Plt", "the log 'Marek.Plt' would take the place of one of the game's files"},
       {"--log fleet.KVD", "the log 'fleet.KVD' would take the place of one of the game's files"},
+      {"--log BFlight.Ovl", "the log 'BFlight.Ovl' would take the place of one of the game's files"},
       {"--log vga.pac --backup", "option '--log' is for the menu, not for '--backup'"},
   };
   for (const auto& e : errors) {
