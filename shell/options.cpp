@@ -58,7 +58,7 @@ class Parser {
   }
 
  private:
-  bool fail(std::string text) {
+  bool fail(const std::string& text) {
     error_ = printable(text);
     return false;
   }

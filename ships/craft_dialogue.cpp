@@ -26,9 +26,10 @@ class Writer {
       if (f.write(patches, &failed, &why)) continue;
       const std::string name = f.file.name(), all = fp_.names();
       for (FlightFile& g : fp_.tables) g.file.close(nullptr);
-      trouble(con_, "\n\r Writing to " + name + " at offset " + hex(failed.offset, 5) + " failed: " + why + ".\n\r " +
-                        all + (fp_.tables.size() > 1 ? " are" : " is") +
-                        " closed; this ship may be only partly changed.\n\r");
+      std::string text = "\n\r Writing to " + name + " at offset " + hex(failed.offset, 5) + " failed: ";
+      text.append(why).append(".\n\r ").append(all).append(fp_.tables.size() > 1 ? " are" : " is");
+      text += " closed; this ship may be only partly changed.\n\r";
+      trouble(con_, text);
       return false;
     }
     return true;

@@ -12,7 +12,7 @@
 namespace kestrane::ships {
 
 /// How far from the disks' place a table is looked for, either way.
-inline constexpr std::int64_t kSearchReach = 64 * 1024;
+inline constexpr std::int64_t kSearchReach = std::int64_t{64} * 1024;
 
 /// The part of a flight file of `file_size` bytes that can hold the table within the
 /// reach: what a locate reads, in one positioned read.
