@@ -1,6 +1,5 @@
 #include "shell/game_report.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,8 +75,7 @@ std::string with_commas(std::uint64_t n) {
 }
 
 void report_game(Report& report) {
-  std::error_code ec;
-  report.section(std::filesystem::current_path(ec).string());
+  report.section("game");
   for (const Program& p : kPrograms) describe(report, p.name);
   for (const files::LiveAndPristine& f : files::kFlightFiles) {
     describe(report, f.live);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 
@@ -71,7 +69,7 @@ TEST(GameReportTest, EachFileOfTheGameByItsSizeAndItsEdition) {
     for (const auto& [name, bytes] : c.files) write_file(name, bytes);
     const DirState before = dir_state();
     int status = -1;
-    EXPECT_EQ(game_report(&status), std::filesystem::current_path().string() + "\n" + c.facts);
+    EXPECT_EQ(game_report(&status), "game\n" + c.facts);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(same_state(before, dir_state()));
   }

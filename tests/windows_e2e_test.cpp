@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/flight_fixture.h"
 #include "testing/game_dir.h"
 #include "testing/test_console.h"
 #include "tests/tmux_session.h"
@@ -128,7 +129,7 @@ TEST(WindowsEndToEnd, EveryToolsVisitGivesTheSameBytesAndFilesAsOnLinux) {
   }
 }
 
-void overlay() { write_file("FLIGHT.OVL", random_bytes(0x2C800 + 0x100, 1)); }
+void overlay() { write_file("FLIGHT.OVL", flight_file(0x2C800 + 0x100, 1)); }
 void palette() { write_file("VGA.PAC", random_bytes(768, 2)); }
 void design() { write_file("FLEET.KVD", random_bytes(kDesignSize, 3)); }
 
@@ -260,7 +261,7 @@ TEST(WindowsEndToEnd, TheMainMenuInAConsoleWithItsColoursEchoAndExit) {
 TEST(WindowsEndToEnd, CtrlCAtAQuestionEndsItWithTheAnswersBeforeItKept) {
   NEED_WINDOWS_PROGRAM();
   GameDir dir;
-  const Bytes before = random_bytes(0x2C800, 21);
+  const Bytes before = flight_file(0x2C800, 21);
   write_file("FLIGHT.OVL", before);
   TmuxSession tmux(dir.path());
   // Run from the pane's own shell, which waits out the Ctrl-C that the terminal sends it too
