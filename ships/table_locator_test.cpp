@@ -65,18 +65,25 @@ TEST(TableLocatorTest, FindsTheTableWhereEachEditionKeepsIt) {
     const char* what;
     std::uint64_t size;
     std::int64_t d;
+    bool b_wing = false;  // a ninth record, the B-Wing's, after the table
   } cases[] = {
       {"the disks' FLIGHT.OVL", kDisks, 0},
       {"a digital FLIGHT.OVL, 16 bytes earlier", kDigital, -16},
       {"a digital FLIGHT.OVL, 3 bytes earlier", kDigital, -3},
       {"a digital FLIGHT.OVL, 7 bytes later", kDigital, 7},
-      {"the B-Wing disk's BFLIGHT.OVL", kBWing, kBWingPlace},
+      {"the B-Wing disk's BFLIGHT.OVL", kBWing, kBWingPlace, true},
       {"a table at the far end of the reach", kDisks, -kSearchReach},
   };
   std::uint32_t seed = 100;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Bytes file = with_factory_table(random_bytes(c.size, ++seed), c.d);
+    if (c.b_wing) {
+      // The B-Wing's record follows the seventeen of the table: a craft's figures, one
+      // record after the Advanced TIE, as the X-Wing's are one record before the Y-Wing.
+      const auto x_wing = file.begin() + 0x2B920 + c.d;
+      std::copy(x_wing, x_wing + kRecord, file.begin() + 0x2C800 + c.d);
+    }
     std::optional<Located> found = locate(file);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->displacement, c.d);
