@@ -215,6 +215,8 @@ std::string help_text() {
          "ends with 0.\n";
 }
 
-std::string version_text() { return "kestrane " KESTRANE_VERSION "\n"; }
+std::string version_text() {
+  return "kestrane " KESTRANE_VERSION "\nCopyright (C) 2026 the Kestrane authors; released under the MIT licence.\n";
+}
 
 }  // namespace kestrane

@@ -37,7 +37,7 @@ std::string printable(std::string_view text);
 /// The --help text.
 std::string help_text();
 
-/// The --version text: "kestrane 3.0" on its first line.
+/// The --version text: "kestrane 3.0" on its first line, the copyright and the licence on the second.
 std::string version_text();
 
 }  // namespace kestrane

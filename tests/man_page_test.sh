@@ -3,11 +3,15 @@
 #   man_page_test.sh render PAGE            it renders without a warning, with the sections
 #                                           a reader looks for
 #   man_page_test.sh options PAGE PROGRAM   its OPTIONS are the long options the program takes
+#   man_page_test.sh copyright PAGE PROGRAM LICENSE
+#                                           its COPYRIGHT begins with what --version says on its
+#                                           second line, which names LICENSE's holder and year
 # Exit 77 (skipped) where groff is not installed.
 set -u
 mode=$1
 page=$2
 program=${3:-}
+license=${4:-}
 
 # One locale that every Debian system has, so that man has nothing to say about it.
 LC_ALL=C.UTF-8
@@ -46,7 +50,7 @@ $out"
     echo "man is not installed (Debian: man-db); only groff checked the page"
   fi
   rendered=$(text)
-  for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES EXAMPLES; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' FILES EXAMPLES COPYRIGHT; do
     printf '%s\n' "$rendered" | grep -qx "$section" || problem "$page has no section $section"
   done
   ;;
@@ -63,8 +67,23 @@ options)
     printf '%s\n' "$taken" | grep -qx -- "$option" || problem "$page documents $option, which the program does not take"
   done
   ;;
+copyright)
+  said=$("$program" --version | sed -n 2p)
+  # The section as one line of words, unhyphenated.
+  section=$(groff -man -Tascii -P-cbou -rHY=0 "$page" 2>/dev/null |
+    awk '/^COPYRIGHT$/ { on = 1; next } /^[A-Z]/ { on = 0 } on' | tr -s ' \n' '  ' | sed 's/^ //')
+  case $section in
+  "$said"*) ;;
+  *) problem "$page's COPYRIGHT begins '$(printf '%s' "$section" | cut -c1-80)', not with --version's '$said'" ;;
+  esac
+  notice=$(sed -n 's/^Copyright (c) //p' "$license")
+  case $said in
+  "Copyright (C) $notice; "*) ;;
+  *) problem "--version says '$said', not the copyright of $license: '$notice'" ;;
+  esac
+  ;;
 *)
-  echo "usage: $0 render PAGE | options PAGE PROGRAM" >&2
+  echo "usage: $0 render PAGE | options PAGE PROGRAM | copyright PAGE PROGRAM LICENSE" >&2
   exit 2
   ;;
 esac
