@@ -30,8 +30,11 @@ sanitize:
 	cmake --build --preset sanitize -j $(JOBS)
 	$(CTEST) --preset sanitize -j $(JOBS)
 
-# A fresh demo game directory of stand-in files, and Kestrane started in it.
-run: build
+# A fresh demo game directory of stand-in files, and Kestrane started in it: only the
+# program and the demo maker are built for it (the run preset), none of the tests.
+run:
+	cmake --preset default $(CMAKE_FLAGS)
+	cmake --build --preset run -j $(JOBS)
 	rm -rf build/demo
 	build/tools/kestrane-demo build/demo
 	cd build/demo && ../kestrane
