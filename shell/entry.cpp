@@ -67,11 +67,23 @@ std::string why(const std::error_code& ec) {
   return ec.message();
 }
 
+// Names on the command line are UTF-8, on Windows too, whose code page the program's manifest
+// makes UTF-8; std::filesystem would read a plain string there byte by byte, each a letter.
+// A name that is not UTF-8 (Windows older than 10's version 1903 keeps its own code page) is
+// read as std::filesystem reads any other.
+fs::path path_of(const std::string& name) {
+  try {
+    return fs::path(std::u8string(name.begin(), name.end()));
+  } catch (const fs::filesystem_error&) {
+    return fs::path(name);
+  }
+}
+
 // Enters each of `dirs` from the one before; "" or the usage error of the first that cannot be.
 std::string enter(const std::vector<std::string>& dirs) {
   for (const std::string& dir : dirs) {
     std::error_code ec;
-    fs::current_path(dir, ec);
+    fs::current_path(path_of(dir), ec);
     if (ec) return "cannot enter the directory '" + dir + "': " + why(ec);
   }
   return {};
@@ -90,12 +102,17 @@ bool is_game_file(const std::string& name) {
   return false;
 }
 
+std::string name_of(const fs::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
 // A log that would take the place of one of the game's files in the game directory, by
 // whatever path or link it is named.
 bool log_would_replace_a_game_file(const std::string& log) {
   std::error_code ec;
-  fs::path target = fs::weakly_canonical(fs::absolute(log, ec), ec);
-  if (ec || !is_game_file(target.filename().string())) return false;
+  fs::path target = fs::weakly_canonical(fs::absolute(path_of(log), ec), ec);
+  if (ec || !is_game_file(name_of(target.filename()))) return false;
   return fs::equivalent(target.parent_path(), fs::current_path(ec), ec);
 }
 

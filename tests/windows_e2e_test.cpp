@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "testing/flight_fixture.h"
@@ -69,9 +70,10 @@ struct Run {
 };
 
 // Runs `program` with `args` in a fresh directory that `make` fills, `answers` piped in and
-// its output to files beside the directory, so it gets the plain face.
+// its output to files beside the directory, so it gets the plain face; the files it keeps
+// are those of the folder `worked_in` of that directory.
 Run run_in(const std::string& program, const std::string& args, const std::function<void()>& make,
-           const std::string& answers) {
+           const std::string& answers, const std::string& worked_in = ".") {
   GameDir dir;
   make();
   TempDir outside;  // for the streams, beside the directory
@@ -86,6 +88,8 @@ Run run_in(const std::string& program, const std::string& args, const std::funct
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   r.out = slurp(aside / "out");
   r.err = slurp(aside / "err");
+  std::error_code ec;
+  fs::current_path(worked_in, ec);
   r.files = dir_state();
   return r;
 }
@@ -210,6 +214,51 @@ TEST(WindowsEndToEnd, TheCommandLineGivesTheSameBytesAndFilesAsOnLinux) {
        }},
   };
   for (const auto& c : cases) expect_alike(c.what, c.args, c.make, "");
+}
+
+// A game directory and a log named beyond ASCII, with letters of a Western Windows's ANSI
+// code page and beyond it: the program's manifest makes UTF-8 its code page, so each name
+// reaches it whole. It works in that directory and writes the log there, and knows a game
+// file by a path of such names, as the Linux program does. Wine reads its Unix command line
+// in the locale's character set, so a UTF-8 one is set for it.
+TEST(WindowsEndToEnd, NamesBeyondAsciiOnTheCommandLineNameTheirFiles) {
+  NEED_WINDOWS_PROGRAM();
+  const auto visit = std::find_if(tool_sessions().begin(), tool_sessions().end(),
+                                  [](const ToolSession& t) { return std::string(t.tool) == "the design library"; });
+  ASSERT_NE(visit, tool_sessions().end());
+  const struct {
+    const char* what;
+    std::string directory, log;
+    int status;
+  } cases[] = {
+      {"letters of the code page", "Spiele/X-Wing Ä", "sitzung-ä.log", 0},
+      {"letters beyond it", "Игры/X-Wing Ω", "сеанс-ω.log", 0},
+      {"a log in the place of a game file", "Игры/X-Wing Ω", "../X-Wing Ω/flight.ovl", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string args = "-C '" + c.directory + "' --log '" + c.log + "'";
+    const auto make = [&] {
+      const fs::path top = fs::current_path();
+      fs::create_directories(c.directory);
+      fs::current_path(c.directory);
+      write_game_files();
+      fs::current_path(top);
+    };
+    const std::string answers = first_lines(*visit, visit->lines.size());
+    const auto linux_run = run_in(kestrane_binary(), args, make, answers, c.directory);
+    const auto windows_run =
+        run_in(wine_env() + " LC_ALL=C.UTF-8 wine '" + windows_binary() + "'", args, make, answers, c.directory);
+    EXPECT_EQ(linux_run.status, c.status) << linux_run.err;
+    EXPECT_EQ(windows_run.status, linux_run.status);
+    EXPECT_TRUE(same_text(linux_run.out, windows_run.out)) << "standard output";
+    EXPECT_TRUE(same_text(linux_run.err, windows_run.err)) << "standard error";
+    EXPECT_TRUE(same_state(linux_run.files, windows_run.files));
+    if (c.status == 0) {
+      EXPECT_FALSE(windows_run.files.count(c.log) == 0 || windows_run.files.at(c.log).empty()) << "no log " << c.log;
+      EXPECT_EQ(windows_run.files.count("fleet2.kvd"), 1U) << "the design was not saved in " << c.directory;
+    }
+  }
 }
 
 // Wine draws a console by its own timer and may be slow on a busy machine: what a console
