@@ -1,7 +1,7 @@
 #!/bin/sh
 # windows_zip_test.sh ZIP SOURCE_DIR OBJDUMP: the Windows package holds, in one folder, the
-# program (stripped, needing no DLL but the system's), the README and the manual page as
-# text with CR LF line ends, and nothing else.
+# program (stripped, needing no DLL but the system's, with its manifest), the README, the
+# licence and the manual page as text with CR LF line ends, and nothing else.
 set -u
 zip=$1
 source=$2
@@ -18,7 +18,8 @@ problem() {
 
 (cd "$work" && unzip -q "$zip") || exit 1
 folder=$(basename "$zip" .zip)
-expected="$folder/README.txt
+expected="$folder/LICENSE.txt
+$folder/README.txt
 $folder/kestrane.1.txt
 $folder/kestrane.exe"
 found=$(cd "$work" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
@@ -31,11 +32,14 @@ exe=$work/$folder/kestrane.exe
 dlls=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | LC_ALL=C sort -u | tr '\n' ' ')
 [ "$dlls" = "kernel32.dll msvcrt.dll " ] || problem "kestrane.exe needs DLLs beyond the system's: $dlls"
 "$objdump" -h "$exe" | grep -q '\.debug_' && problem "kestrane.exe is not stripped"
+grep -q '<activeCodePage [^>]*>UTF-8</activeCodePage>' "$exe" || problem "kestrane.exe has no manifest that makes UTF-8 its code page"
 
-# The README is the repository's, with CR LF for every line end and no bare LF.
-readme=$work/$folder/README.txt
-tr -d '\r' < "$readme" | cmp -s - "$source/README.md" || problem "README.txt is not README.md"
-[ "$(tr -cd '\n' < "$readme" | wc -c)" = "$(tr -cd '\r' < "$readme" | wc -c)" ] || problem "README.txt has a bare LF"
+# The README and the licence are the repository's, with CR LF for every line end and no bare LF.
+for text in README.md:README.txt LICENSE:LICENSE.txt; do
+  copy=$work/$folder/${text#*:}
+  tr -d '\r' < "$copy" | cmp -s - "$source/${text%:*}" || problem "${text#*:} is not ${text%:*}"
+  [ "$(tr -cd '\n' < "$copy" | wc -c)" = "$(tr -cd '\r' < "$copy" | wc -c)" ] || problem "${text#*:} has a bare LF"
+done
 
 # The manual page as plain text: its sections, and no backspace or escape of a terminal.
 page=$work/$folder/kestrane.1.txt
