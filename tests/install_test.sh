@@ -1,6 +1,6 @@
 #!/bin/sh
 # install_test.sh CMAKE BUILD_DIR SOURCE_DIR: an install into a fresh prefix holds the
-# stripped program, the manual page and the README, and nothing else.
+# stripped program, the manual page and the players' guide as its README, and nothing else.
 set -u
 cmake=$1
 build=$2
@@ -21,7 +21,7 @@ if ! out=$("$cmake" --install "$build" --prefix "$prefix" 2>&1); then
 fi
 
 expected='bin/kestrane
-share/doc/kestrane/README.md
+share/doc/kestrane/README.txt
 share/man/man1/kestrane.1.gz'
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || problem "installed:
@@ -43,7 +43,8 @@ if [ -f "$prefix/share/man/man1/kestrane.1.gz" ]; then
   gzip -dc "$prefix/share/man/man1/kestrane.1.gz" | cmp -s - "$source/kestrane.1" ||
     problem "the installed manual page is not kestrane.1"
 fi
-if [ -f "$prefix/share/doc/kestrane/README.md" ]; then
-  cmp -s "$prefix/share/doc/kestrane/README.md" "$source/README.md" || problem "the installed README is not README.md"
+if [ -f "$prefix/share/doc/kestrane/README.txt" ]; then
+  cmp -s "$prefix/share/doc/kestrane/README.txt" "$source/docs/PLAYING.md" ||
+    problem "the installed README.txt is not the players' guide, docs/PLAYING.md"
 fi
 exit $fail

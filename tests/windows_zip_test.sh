@@ -1,7 +1,7 @@
 #!/bin/sh
 # windows_zip_test.sh ZIP SOURCE_DIR OBJDUMP: the Windows package holds, in one folder, the
-# program (stripped, needing no DLL but the system's, with its manifest), the README, the
-# licence and the manual page as text with CR LF line ends, and nothing else.
+# program (stripped, needing no DLL but the system's, with its manifest), the players' guide
+# as README.txt, the licence and the manual page as text with CR LF line ends, and nothing else.
 set -u
 zip=$1
 source=$2
@@ -34,8 +34,8 @@ dlls=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' '
 "$objdump" -h "$exe" | grep -q '\.debug_' && problem "kestrane.exe is not stripped"
 grep -q '<activeCodePage [^>]*>UTF-8</activeCodePage>' "$exe" || problem "kestrane.exe has no manifest that makes UTF-8 its code page"
 
-# The README and the licence are the repository's, with CR LF for every line end and no bare LF.
-for text in README.md:README.txt LICENSE:LICENSE.txt; do
+# The players' guide and the licence are the repository's, with CR LF for every line end and no bare LF.
+for text in docs/PLAYING.md:README.txt LICENSE:LICENSE.txt; do
   copy=$work/$folder/${text#*:}
   tr -d '\r' < "$copy" | cmp -s - "$source/${text%:*}" || problem "${text#*:} is not ${text%:*}"
   [ "$(tr -cd '\n' < "$copy" | wc -c)" = "$(tr -cd '\r' < "$copy" | wc -c)" ] || problem "${text#*:} has a bare LF"
