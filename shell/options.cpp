@@ -36,6 +36,9 @@ bool is_report(std::string_view what) {
   return false;
 }
 
+// An option, or the "--" that ends them; "-" alone is a word like any other.
+bool is_option(std::string_view word) { return word.size() >= 2 && word[0] == '-'; }
+
 class Parser {
  public:
   Parser(std::span<const char* const> args, Options* options, std::string* error)
@@ -45,7 +48,7 @@ class Parser {
     bool operands = false;
     for (i_ = 0; i_ < args_.size(); ++i_) {
       std::string_view a = args_[i_];
-      if (operands || a.size() < 2 || a[0] != '-') return fail("unexpected argument '" + std::string(a) + "'");
+      if (operands || !is_option(a)) return fail("unexpected argument '" + std::string(a) + "'");
       if (a == "--") {
         operands = true;
       } else if (a.starts_with("--")) {
@@ -92,8 +95,10 @@ class Parser {
       value = next();
       if (!value) return fail("option '" + shown + "' requires an argument");
     }
-    // The report's subject may follow as a word of its own: --report ships.
-    if (found->argument == Argument::kOptional && !value && i_ + 1 < args_.size() && is_report(args_[i_ + 1]))
+    // The report's subject may follow as a word of its own: --report ships. Kestrane takes
+    // no other word, so one that is not an option can only be meant as the subject, and a
+    // misspelt one is named as an unknown report rather than as a stray argument.
+    if (found->argument == Argument::kOptional && !value && i_ + 1 < args_.size() && !is_option(args_[i_ + 1]))
       value = next();
     return apply(found->id, value);
   }

@@ -19,7 +19,7 @@ struct Options {
   /// -C DIR, in the order given: each is entered from the one before, as make -C does;
   /// with --find, the last is the one folder searched.
   std::vector<std::string> directories;
-  /// --report WHAT: "ships", "spectrum", "pilots", "designs", or empty for all four.
+  /// --report WHAT: "game", "ships", "spectrum", "pilots", "designs", or empty for all five.
   std::string report;
   bool all_colours = false;
   /// --log FILE.
