@@ -210,6 +210,7 @@ std::string help_text() {
          "      --backup         make the pristine copies (FLIGHT.ORI, BFLIGHT.ORI, VGA.ORI) of the\n"
          "                       game's files there are, where missing\n"
          "      --log=FILE       run the menu and also write the session's plain-text log to FILE\n"
+         "                       (with -C, a relative FILE is taken in DIR)\n"
          "      --find           list the game directories in the usual places (with -C, in DIR\n"
          "                       alone) with their editions and the command for each, then exit\n"
          "  -h, --help           show this help, then exit\n"

@@ -135,6 +135,29 @@ TEST(CommandLineEndToEnd, DirectoryWorksAsIfStartedThere) {
   Outcome twice = run("-C xwing -C inner --report ships");
   EXPECT_EQ(twice.status, 1) << "inner holds no FLIGHT.OVL";
   EXPECT_EQ(twice.out, "FLIGHT.OVL\n! FLIGHT.OVL cannot be opened: no such file.\n");
+
+  // A relative log is taken in the directory entered, wherever -C stands on the line; one
+  // that would take a game file's place there is refused, though none is here beside xwing.
+  Outcome logged = run("--log session.log -C xwing", "5\n");
+  EXPECT_EQ(logged.status, 0) << logged.err;
+  EXPECT_FALSE(fs::exists("session.log"));
+  ASSERT_TRUE(fs::exists("xwing/session.log"));
+  EXPECT_EQ(text_of("xwing/session.log"), logged.out);
+  fs::remove("xwing/session.log");
+  fs::current_path("xwing");
+  const DirState game = dir_state();
+  fs::current_path("..");
+  const std::string absolute = (fs::current_path() / "xwing" / "FLIGHT.OVL").string();
+  for (const std::string& name : {std::string("flight.ovl"), std::string("inner/../Voss.plt"), absolute}) {
+    Outcome refused = run("-C xwing --log '" + name + "'", "5\n");
+    EXPECT_EQ(refused.status, 2) << name;
+    EXPECT_EQ(refused.err, "kestrane: the log '" + name +
+                               "' would take the place of one of the game's files\nTry 'kestrane --help'.\n");
+  }
+  fs::current_path("xwing");
+  EXPECT_TRUE(same_state(game, dir_state()));
+  fs::current_path("..");
+  EXPECT_EQ(dir_listing(), std::vector<std::string>{"xwing"});
 }
 
 // The report reads: no file is opened for writing, created or changed in a byte or a
