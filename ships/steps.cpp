@@ -91,7 +91,8 @@ constexpr Standard kStandard[] = {
     {.id = StepId::kAcceleration, .prompt = kAccelerationText,
      .lower = 1, .upper = 16, .table = Table::kMission, .name = "acceleration"},
     {.id = StepId::kEngineOutput, .prompt = kEngineOutputText,
-     .lower = 1, .upper = 9, .table = Table::kKtu, .name = "engine output", .unit = " KTU"},
+     .lower = 1, .upper = 9, .table = Table::kKtu, .name = "engine output", .unit = " KTU",
+     .plain = {"KTU", 1}},
     {.id = StepId::kTopSpeed, .prompt = kTopSpeedText,
      .lower = 0, .upper = 6, .table = Table::kSpeed, .name = "top speed"},
     {.id = StepId::kRollRate, .prompt = kRollRateText,
@@ -100,11 +101,11 @@ constexpr Standard kStandard[] = {
      .lower = 1, .upper = 7, .table = Table::kPitch, .name = "pitch rate"},
     {.id = StepId::kDefence, .clears = true, .prompt = kDefenceText},
     {.id = StepId::kHullArmour, .prompt = kHullArmourText,
-     .lower = 0, .upper = 6, .table = Table::kArmor, .name = "hull armour"},
+     .lower = 0, .upper = 6, .table = Table::kArmor, .name = "hull armour", .plain = {"RU", 100}},
     {.id = StepId::kFrontShield, .prompt = kFrontShieldText,
-     .lower = 0, .upper = 6, .table = Table::kShield, .name = "front shield"},
+     .lower = 0, .upper = 6, .table = Table::kShield, .name = "front shield", .plain = {"SBD", 50}},
     {.id = StepId::kRearShield, .prompt = kRearShieldText,
-     .lower = 0, .upper = 6, .table = Table::kShield, .name = "rear shield"},
+     .lower = 0, .upper = 6, .table = Table::kShield, .name = "rear shield", .plain = {"SBD", 50}},
 };
 // clang-format on
 
@@ -115,6 +116,14 @@ constexpr bool rows_in_order() {
   return std::size(kStandard) == static_cast<std::size_t>(StepId::kCompletion);
 }
 static_assert(rows_in_order());
+
+// A plain unit's figure is read to the hundredth: exact for a multiple that divides 100.
+constexpr bool figures_exact() {
+  for (const Standard& row : kStandard)
+    if (row.plain.name && (row.plain.per <= 0 || 100 % row.plain.per != 0)) return false;
+  return true;
+}
+static_assert(figures_exact());
 
 template <std::size_t N>
 u8 at(const std::array<u8, N>& table, int i) {
@@ -153,6 +162,15 @@ std::string meaning(const Standard& s, int answer) {
     ++end;
   while (end > begin && text[end - 1] == ' ') --end;
   return text.substr(begin, end - begin) + s.unit;
+}
+
+std::string in_plain_unit(const Standard& s, unsigned value) {
+  if (!s.plain.name) return {};
+  const unsigned hundredths = value * 100 / static_cast<unsigned>(s.plain.per);
+  std::string figure = std::to_string(hundredths / 100);
+  if (const unsigned part = hundredths % 100; part != 0)
+    figure += part % 10 == 0 ? "." + std::to_string(part / 10) : (part < 10 ? ".0" : ".") + std::to_string(part);
+  return figure + " " + s.plain.name;
 }
 
 std::string prompt_text(std::span<const Piece> prompt) {

@@ -24,6 +24,12 @@ struct Piece {
 /// The value table a number step writes from.
 enum class Table { kNone, kLaser, kTorp, kMission, kKtu, kSpeed, kRoll, kPitch, kArmor, kShield };
 
+/// A unit that a stored value is a plain multiple of: `per` times the figure in `name`.
+struct PlainUnit {
+  const char* name = nullptr;
+  int per = 1;
+};
+
 /// How every craft asks a step unless it words a line its own way.
 struct Standard {
   StepId id;
@@ -35,6 +41,7 @@ struct Standard {
   const char* after_yes = nullptr;  ///< written after the bytes of a yes
   const char* name = nullptr;       ///< the step as the report names it
   const char* unit = "";            ///< added to a meaning that the option texts give bare
+  PlainUnit plain{};                ///< the unit a value that no answer writes is read in, if any
 
   /// A bounded number prompt, else a yes/no question.
   bool number() const { return table != Table::kNone; }
@@ -53,6 +60,10 @@ inline std::uint8_t step_byte(const Standard& s, int answer, bool second) { retu
 /// What the option texts of number step `s` say `answer` means ("144 MGLT", "Green"),
 /// or "" where they say nothing.
 std::string meaning(const Standard& s, int answer);
+
+/// The two-byte `value` of number step `s` in its plain unit ("17.5 RU"), or "" where
+/// it has none.
+std::string in_plain_unit(const Standard& s, unsigned value);
 
 /// All pieces of a prompt as one text, as written.
 std::string prompt_text(std::span<const Piece> prompt);
