@@ -6,7 +6,8 @@
 #include <string_view>
 
 // The read-only report of what the game's files hold: sections of fact lines, one fact
-// a line, so that two reports compare with diff.
+// a line, each naming what it is about, so that two reports compare with diff and a line
+// that grep finds reads alone.
 
 namespace kestrane {
 
@@ -33,7 +34,8 @@ class Report {
 
   /// A section: a line holding only `name` (a file's name as the directory holds it).
   void section(std::string_view name);
-  /// A fact line, "<mark> <field>: <value>": the mark is "*" where `differs`, else a space.
+  /// A fact line, "<mark> <field>: <value>", `field` naming its subject too ("X-Wing
+  /// laser colour"); the mark is "*" where `differs`, else a space.
   void fact(std::string_view field, std::string_view value, bool differs = false);
   /// A fact line that ends with `shades` drawn as swatches, when the output shows colours.
   void fact(std::string_view field, std::string_view value, bool differs, std::span<const Rgb6> shades);

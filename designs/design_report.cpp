@@ -33,7 +33,7 @@ void report_design_file(Report& report, const std::string& name) {
   // Bytes beyond ASCII are the PC's own characters, shown as the listing's screen shows them.
   std::string text;
   for (unsigned char ch : *description) text += ch < 0x80 ? std::string(1, static_cast<char>(ch)) : cp437_utf8(ch);
-  report.fact(shown, text.empty() ? "(no description)" : text);
+  report.fact(shown + " description", text.empty() ? "(no description)" : text);
 }
 
 void report_designs(Report& report) {

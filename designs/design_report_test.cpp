@@ -43,14 +43,14 @@ TEST(DesignReportTest, EveryDesignInNameOrderWithItsDescriptionAsTheListingShows
   // clang-format off
   EXPECT_EQ(designs_report(&status),
             "designs\n"
-            "  bare.kvd: (no description)\n"
-            "  Blank.KVD: (no description)\n"
-            "  cut.kvd: Short\n"
-            "  FULL.kvd: " + full + "\n"
+            "  bare.kvd description: (no description)\n"
+            "  Blank.KVD description: (no description)\n"
+            "  cut.kvd description: Short\n"
+            "  FULL.kvd description: " + full + "\n"
             "  none.kvd: it is too short (0 bytes)\n"
-            "  odd.kvd: ab???[2J???cd?\xCE\x98\n"  // the PC's 0xE9 is Theta
+            "  odd.kvd description: ab???[2J???cd?\xCE\x98\n"  // the PC's 0xE9 is Theta
             "  stub.kvd: it is too short (3807 bytes)\n"
-            "  wing.kvd: Ace wing\n");
+            "  wing.kvd description: Ace wing\n");
   // clang-format on
   EXPECT_EQ(status, 0);
 }
@@ -61,7 +61,7 @@ TEST(DesignReportTest, ANamesControlBytesAreShownAsStandIns) {
   if (auto why = cannot_name(name)) GTEST_SKIP() << *why;
   GameDir dir;
   write_file(name, design_with(8, "Bold name"));
-  EXPECT_EQ(designs_report(), "designs\n  x?[1m.kvd: Bold name\n");
+  EXPECT_EQ(designs_report(), "designs\n  x?[1m.kvd description: Bold name\n");
 }
 
 TEST(DesignReportTest, WithoutDesignsTheSectionStandsAlone) {
@@ -99,9 +99,9 @@ TEST(DesignReportTest, ReadOnlyDesignsAreReadInFullAndAnUnreadableOneIsOneLine) 
   ::chmod(".", 0755);
   EXPECT_EQ(text,
             "designs\n"
-            "  alpha.kvd: First\n"
+            "  alpha.kvd description: First\n"
             "! beta.kvd cannot be opened: permission denied.\n"
-            "  gamma.kvd: Third\n");
+            "  gamma.kvd description: Third\n");
   EXPECT_EQ(status, 1);
   for (const auto& [name, mode] : {std::pair{"alpha.kvd", 0444u}, std::pair{"beta.kvd", 0200u}}) {
     struct stat st {};

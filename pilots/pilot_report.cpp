@@ -164,14 +164,16 @@ void report_pilot_file(Report& report, const std::string& name) {
     return;
   }
 
-  report.fact("status", status_of(record[kStatus]));
+  // Each line names its pilot file, the one thing that tells two pilots' lines apart.
+  const std::string pilot = name + " ";
+  report.fact(pilot + "status", status_of(record[kStatus]));
   for (const OfficeField& f : kOfficeFields)
-    report.fact(f.field, f.kind == Kind::kOneOf ? one_of(record, f) : each(record, f));
-  report.fact("current tour", tour_of(record[kCurtour]));
-  report.fact("next mission", mission_of(record[kCurmission]));
+    report.fact(pilot + f.field, f.kind == Kind::kOneOf ? one_of(record, f) : each(record, f));
+  report.fact(pilot + "current tour", tour_of(record[kCurtour]));
+  report.fact(pilot + "next mission", mission_of(record[kCurmission]));
   for (std::size_t i = 0; i < kTours.size(); ++i) {
     const Tour& tour = kTours[i];
-    report.fact("Tour of Duty " + std::to_string(i + 1),
+    report.fact(pilot + "Tour of Duty " + std::to_string(i + 1),
                 tour_state_of(record[tour.tourstate()]) + ", next mission " + mission_of(record[tour.tourmission()]));
   }
 }

@@ -60,12 +60,14 @@ const Fields kKnown = {
     {"Tour of Duty 4", "not started, next mission 1"},
 };
 
-// The section of pilot file `name` as the report writes it: kKnown with `changed` in place.
+// The section of pilot file `name` as the report writes it: kKnown with `changed` in
+// place, each line led by the file's name.
 std::string section(const std::string& name, const Fields& changed) {
   std::string text = name + "\n";
   for (const std::string& field : kFieldOrder) {
     auto it = changed.find(field);
-    text += "  " + field + ": " + (it != changed.end() ? it->second : kKnown.at(field)) + "\n";
+    text.append("  ").append(name).append(" ").append(field).append(": ");
+    text.append(it != changed.end() ? it->second : kKnown.at(field)).append("\n");
   }
   return text;
 }

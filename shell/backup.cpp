@@ -48,7 +48,7 @@ std::string already_changed(const Pair& pair, const std::string& live) {
     bool found = false;
     if (!ships::open_flight_file(live, files::Use::kRead, &f, &found, &ignored)) return "";
     if (!found) return ", which holds no ship table that Kestrane knows";
-    ships::report_crafts(report, f.table());
+    ships::report_crafts(report, f.table(), live);
     return report.marked() == 0
                ? ""
                : ", which already differs from the factory in " + counted(report.marked(), "ship value", "ship values");
@@ -59,7 +59,7 @@ std::string already_changed(const Pair& pair, const std::string& live) {
   if (!files::open_checked(live, files::Use::kRead, palette.size(), &pac, &ignored, files::Spelling::kExact) ||
       !pac.read_exactly(0, palette, nullptr))
     return "";
-  spectrum::report_palette(report, palette, false);
+  spectrum::report_palette(report, live, palette, false);
   return report.marked() == 0
              ? ""
              : ", which already differs from the factory in " + counted(report.marked(), "colour", "colours");

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/hex.h"
@@ -40,8 +41,8 @@ const Fit* fit_of(StepId id) {
 
 class CraftReader {
  public:
-  CraftReader(Report& report, std::span<const std::uint8_t> table, const Craft& craft)
-      : report_(report), table_(table), craft_(craft) {}
+  CraftReader(Report& report, std::span<const std::uint8_t> table, const Craft& craft, std::string_view file)
+      : report_(report), table_(table), craft_(craft), subject_(std::string(file) + craft.name + " ") {}
 
   void describe() {
     report_.section(craft_.name);
@@ -118,6 +119,14 @@ class CraftReader {
     return nullptr;
   }
 
+  // The figure of a value that no answer writes, where its unit is a plain multiple of it:
+  // "10 RU, ", else nothing. Only the pairs of a low and a high byte have one.
+  std::string figure(const Standard& s, const std::vector<std::uint32_t>& offsets) const {
+    if (offsets.size() != 2) return {};
+    const std::string f = in_plain_unit(s, byte_at(offsets[0]) | static_cast<unsigned>(byte_at(offsets[1])) << 8);
+    return f.empty() ? f : f + ", ";
+  }
+
   void number_step(const Step& step) {
     const Standard& s = standard(step.id);
     const std::vector<std::uint32_t> offsets = offsets_of(step);
@@ -131,11 +140,11 @@ class CraftReader {
     } else if (const char* fit = written_by_fit(step.at[0]); fit && offsets.size() == 1) {
       value = fit;
     } else if (factory_writes(offsets) && !differs) {
-      value = hex(offsets) + " (factory value)";
+      value = figure(s, offsets) + hex(offsets) + " (the factory value; no workshop answer writes it)";
     } else {
-      value = hex(offsets) + " (not a workshop value)";
+      value = figure(s, offsets) + hex(offsets) + " (not a workshop value)";
     }
-    report_.fact(s.name, value, differs);
+    report_.fact(subject_ + s.name, value, differs);
   }
 
   // For a craft whose guns can be converted: which of its fits the cannon bytes hold.
@@ -168,27 +177,33 @@ class CraftReader {
     for (std::uint32_t o : offsets)
       if (std::optional<std::uint8_t> b = factory_at(o)) factory.push_back({o, *b});
     if (holds(factory)) {
-      report_.fact("cannons", kFactoryCannons);
+      report_.fact(subject_ + "cannons", kFactoryCannons);
       return;
     }
     for (const Step* c : conversions) {
       if (holds(cannon_bytes(c->on_yes))) {
-        report_.fact("cannons", fit_of(c->id)->cannons, true);
+        report_.fact(subject_ + "cannons", fit_of(c->id)->cannons, true);
         return;
       }
     }
-    report_.fact("cannons", hex(offsets) + " (not a workshop fit)", true);
+    report_.fact(subject_ + "cannons", hex(offsets) + " (not a workshop fit)", true);
   }
 
   Report& report_;
   std::span<const std::uint8_t> table_;
   const Craft& craft_;
+  std::string subject_;  ///< what each line is about, before the step's name: "X-Wing "
 };
 
 }  // namespace
 
-void report_crafts(Report& report, std::span<const std::uint8_t> table) {
-  for (const Craft& craft : crafts()) CraftReader(report, table, craft).describe();
+void report_crafts(Report& report, std::span<const std::uint8_t> table, std::string_view file) {
+  // The disks' FLIGHT.OVL is the flight file every game has: its craft alone say what its
+  // lines are about. Any other file's name leads its lines, so that each reads alone; and a
+  // line's words depend on its own file only, so a file added or removed changes no line
+  // of another.
+  const std::string named = files::same_name(file, files::kFlightOvl) ? "" : std::string(file) + " ";
+  for (const Craft& craft : crafts()) CraftReader(report, table, craft, named).describe();
 }
 
 void report_ships(Report& report) {
@@ -206,8 +221,8 @@ void report_ships(Report& report) {
     } else if (!found) {
       report.trouble(no_table_line(*name, f.file.size(nullptr).value_or(0)));
     } else {
-      report.fact("ship table", table_place(f.displacement()));
-      report_crafts(report, f.table());
+      report.fact(*name + " ship table", table_place(f.displacement()));
+      report_crafts(report, f.table(), *name);
     }
   }
   if (!any) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "console/report.h"
 
@@ -12,7 +13,8 @@ namespace kestrane::ships {
 /// its dialogue writes from.
 void report_ships(Report& report);
 
-/// The crafts as `table` holds them: the whole craft table, as it stands from 0x2B920.
-void report_crafts(Report& report, std::span<const std::uint8_t> table);
+/// The crafts as `table` holds them (the whole craft table, as it stands from 0x2B920),
+/// each line named by its craft and, but for the disks' FLIGHT.OVL, by flight file `file`.
+void report_crafts(Report& report, std::span<const std::uint8_t> table, std::string_view file);
 
 }  // namespace kestrane::ships

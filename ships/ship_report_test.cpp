@@ -108,7 +108,7 @@ TEST(ShipReportTest, EveryAnswerReadsBackAsTheAnswerThatWroteIt) {
       ASSERT_EQ(lines.size(), answered.size() + (converts ? 1 : 0));
       ASSERT_EQ(factory.size(), lines.size());
       if (converts) {
-        EXPECT_EQ(lines.back(), "  cannons: two lasers and two ion cannon");
+        EXPECT_EQ(lines.back(), "  " + std::string(craft.name) + " cannons: two lasers and two ion cannon");
       }
       for (std::size_t i = 0; i < answered.size(); ++i) {
         const auto& [field, answer] = answered[i];
@@ -120,7 +120,9 @@ TEST(ShipReportTest, EveryAnswerReadsBackAsTheAnswerThatWroteIt) {
         std::string normal = value_of(factory[i]);
         if (normal == "none" && field.ends_with("load")) normal = "0";
         const char mark = normal == value ? ' ' : '*';
-        EXPECT_EQ(lines[i], std::string(1, mark).append(" ").append(field).append(": ").append(value));
+        EXPECT_EQ(
+            lines[i],
+            std::string(1, mark).append(" ").append(craft.name).append(" ").append(field).append(": ").append(value));
       }
     }
   }
@@ -130,52 +132,103 @@ TEST(ShipReportTest, EveryAnswerReadsBackAsTheAnswerThatWroteIt) {
 }
 
 // After a factory restore nothing is marked; a launcher the factory leaves off reads
-// "none", and a factory value that no answer of the workshop gives reads as its bytes.
+// "none", and a factory value that no answer of the workshop gives reads as its bytes,
+// after its figure where its unit is a plain multiple of it. Each line names its craft.
 TEST(ShipReportTest, AtTheFactorysValuesNothingIsMarked) {
   GameDir dir;
   write_file("FLIGHT.OVL", random_bytes(kFixtureSize, 3));
   for (int entry = 1; entry <= 8; ++entry) run_dialogue(entry, "y\n\n");
   const std::string report = report_text();
-  EXPECT_EQ(section_of(report, "X-Wing"),
-            (std::vector<std::string>{
-                "  laser colour: 1 (Orange)", "  first launcher type: 1 (Proton Torpedo)", "  first launcher load: 3",
-                "  second launcher type: none", "  second launcher load: none", "  acceleration: 12",
-                "  engine output: 5 (300 KTU)", "  top speed: 3 (100 MGLT)", "  roll rate: 3", "  pitch rate: 2",
-                "  hull armour: 2 (20 RU)", "  front shield: 1 (50 SBD)", "  rear shield: 1 (50 SBD)"}));
+  EXPECT_EQ(
+      section_of(report, "X-Wing"),
+      (std::vector<std::string>{"  X-Wing laser colour: 1 (Orange)", "  X-Wing first launcher type: 1 (Proton Torpedo)",
+                                "  X-Wing first launcher load: 3", "  X-Wing second launcher type: none",
+                                "  X-Wing second launcher load: none", "  X-Wing acceleration: 12",
+                                "  X-Wing engine output: 5 (300 KTU)", "  X-Wing top speed: 3 (100 MGLT)",
+                                "  X-Wing roll rate: 3", "  X-Wing pitch rate: 2", "  X-Wing hull armour: 2 (20 RU)",
+                                "  X-Wing front shield: 1 (50 SBD)", "  X-Wing rear shield: 1 (50 SBD)"}));
   EXPECT_EQ(section_of(report, "TIE Fighter"),
-            (std::vector<std::string>{"  laser colour: 2 (Green)", "  first launcher type: none",
-                                      "  first launcher load: none", "  second launcher type: none",
-                                      "  second launcher load: none", "  acceleration: 15", "  top speed: 3 (100 MGLT)",
-                                      "  roll rate: 4", "  pitch rate: 5", "  hull armour: 0xE8 0x03 (factory value)",
-                                      "  front shield: 0 (NONE)", "  rear shield: 0 (NONE)"}));
-  EXPECT_EQ(section_of(report, "Assault Gunboat"),
-            (std::vector<std::string>{"  laser colour: 2 (Green)", "  first launcher type: 2 (Concussion Missile)",
-                                      "  first launcher load: 8", "  second launcher type: none",
-                                      "  second launcher load: none", "  acceleration: 12", "  top speed: 2 (90 MGLT)",
-                                      "  hull armour: 0xB8 0x0B (factory value)", "  front shield: 3 (100 SBD)",
-                                      "  rear shield: 3 (100 SBD)", "  cannons: two lasers and two ion cannon"}));
+            (std::vector<std::string>{
+                "  TIE Fighter laser colour: 2 (Green)", "  TIE Fighter first launcher type: none",
+                "  TIE Fighter first launcher load: none", "  TIE Fighter second launcher type: none",
+                "  TIE Fighter second launcher load: none", "  TIE Fighter acceleration: 15",
+                "  TIE Fighter top speed: 3 (100 MGLT)", "  TIE Fighter roll rate: 4", "  TIE Fighter pitch rate: 5",
+                "  TIE Fighter hull armour: 10 RU, 0xE8 0x03 (the factory value; no workshop answer writes it)",
+                "  TIE Fighter front shield: 0 (NONE)", "  TIE Fighter rear shield: 0 (NONE)"}));
+  EXPECT_EQ(
+      section_of(report, "Assault Gunboat"),
+      (std::vector<std::string>{
+          "  Assault Gunboat laser colour: 2 (Green)", "  Assault Gunboat first launcher type: 2 (Concussion Missile)",
+          "  Assault Gunboat first launcher load: 8", "  Assault Gunboat second launcher type: none",
+          "  Assault Gunboat second launcher load: none", "  Assault Gunboat acceleration: 12",
+          "  Assault Gunboat top speed: 2 (90 MGLT)",
+          "  Assault Gunboat hull armour: 30 RU, 0xB8 0x0B (the factory value; no workshop answer writes it)",
+          "  Assault Gunboat front shield: 3 (100 SBD)", "  Assault Gunboat rear shield: 3 (100 SBD)",
+          "  Assault Gunboat cannons: two lasers and two ion cannon"}));
   for (const Craft& craft : crafts())
     for (const std::string& line : section_of(report, craft.name))
       EXPECT_EQ(line[0], ' ') << craft.name << ": " << line;
 }
 
-// Bytes that no answer writes read as themselves, marked; the overlay's craft names
-// come in ship-menu order, each on a line of its own.
+// Where craft `entry`'s step `id` writes: its first offset, and its second or 0.
+std::array<std::uint32_t, 2> offsets_of(int entry, StepId id) {
+  for (const Step& s : crafts()[static_cast<std::size_t>(entry - 1)].steps)
+    if (s.id == id) return s.at;
+  ADD_FAILURE() << "craft " << entry << " has no such step";
+  return {};
+}
+
+// Bytes that no answer writes read as themselves, marked where the factory's are others,
+// after their figure where the unit is a plain multiple of the value (RU a hundredth,
+// SBD a fiftieth, KTU the value itself); top speed, loads and rates have no such unit.
 TEST(ShipReportTest, BytesNoAnswerWritesReadAsTheirHexadecimal) {
+  const struct {
+    int entry;
+    StepId step;
+    std::array<std::uint8_t, 2> bytes;  // at the step's first offset, and at its second
+    std::string line;
+  } cases[] = {
+      {1, StepId::kTopSpeed, {0x3A, 0x01}, "* X-Wing top speed: 0x3A 0x01 (not a workshop value)"},
+      {1, StepId::kFirstLauncherLoad, {4, 5}, "* X-Wing first launcher load: 0x04 0x05 (not a workshop value)"},
+      {1, StepId::kHullArmour, {0x12, 0x34}, "* X-Wing hull armour: 133.3 RU, 0x12 0x34 (not a workshop value)"},
+      {1, StepId::kHullArmour, {0xE8, 0x03}, "* X-Wing hull armour: 10 RU, 0xE8 0x03 (not a workshop value)"},
+      {1, StepId::kEngineOutput, {0x09, 0x03}, "* X-Wing engine output: 777 KTU, 0x09 0x03 (not a workshop value)"},
+      {2, StepId::kFrontShield, {0xC5, 0x09}, "* Y-Wing front shield: 50.02 SBD, 0xC5 0x09 (not a workshop value)"},
+      {3, StepId::kRearShield, {0xFF, 0xFF}, "* A-Wing rear shield: 1310.7 SBD, 0xFF 0xFF (not a workshop value)"},
+      {4, StepId::kHullArmour, {0xE9, 0x03}, "* TIE Fighter hull armour: 10.01 RU, 0xE9 0x03 (not a workshop value)"},
+      {4, StepId::kHullArmour, {0xDC, 0x05}, "* TIE Fighter hull armour: 1 (15 RU)"},
+      {5,
+       StepId::kHullArmour,
+       {0xD6, 0x06},
+       "  TIE Interceptor hull armour: 17.5 RU, 0xD6 0x06 (the factory value; no workshop answer writes it)"},
+      {6,
+       StepId::kHullArmour,
+       {0xB8, 0x0B},
+       "  TIE Bomber hull armour: 30 RU, 0xB8 0x0B (the factory value; no workshop answer writes it)"},
+      {6, StepId::kAcceleration, {0x11, 0}, "* TIE Bomber acceleration: 0x11 (not a workshop value)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    GameDir dir;
+    Bytes overlay = flight_file(kFixtureSize, 4);
+    const std::array<std::uint32_t, 2> at = offsets_of(c.entry, c.step);
+    overlay.at(at[0]) = c.bytes[0];
+    if (at[1] != 0) overlay.at(at[1]) = c.bytes[1];
+    write_file("FLIGHT.OVL", overlay);
+    const std::string report = report_text();
+    // The line alone says all of it: grep finds it, and it is the one marked line there is.
+    std::string marked;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);)
+      if (line[0] == '*') marked += line + "\n";
+    EXPECT_EQ(marked, c.line[0] == '*' ? c.line + "\n" : "");
+    EXPECT_NE(report.find("\n" + c.line + "\n"), std::string::npos) << report;
+  }
+  // The overlay's craft names come in ship-menu order, each on a line of its own.
   GameDir dir;
-  Bytes overlay = flight_file(kFixtureSize, 4);
-  overlay[0x2B953] = 0x3A;  // X-Wing top speed
-  overlay[0x2B954] = 0x01;
-  overlay[0x2B9B1] = 4;  // first launcher loads that differ
-  overlay[0x2B9B9] = 5;
-  overlay[0x2B982] = 0x18;
-  write_file("FLIGHT.OVL", overlay);
-  const std::string report = report_text();
-  const std::vector<std::string> x = section_of(report, "X-Wing");
-  EXPECT_NE(std::find(x.begin(), x.end(), "* top speed: 0x3A 0x01 (not a workshop value)"), x.end()) << report;
-  EXPECT_NE(std::find(x.begin(), x.end(), "* first launcher load: 0x04 0x05 (not a workshop value)"), x.end());
+  write_file("FLIGHT.OVL", flight_file(kFixtureSize, 4));
   std::string order;
-  std::istringstream in(report);
+  std::istringstream in(report_text());
   for (std::string line; std::getline(in, line);)
     if (line[0] != ' ' && line[0] != '*') order += line + ";";
   EXPECT_EQ(order,
@@ -188,13 +241,15 @@ TEST(ShipReportTest, TheCannonsOfTheTwoCraftThatConvertThem) {
     const char* keys;  // after the factory restore
     std::string cannons, laser;
   } cases[] = {
-      {2, "", "  cannons: two lasers and two ion cannon", "  laser colour: 1 (Orange)"},
-      {2, "n\ny\n2\ny\nn\n1\n1\nn\nn\nn\n\n", "* cannons: four ion cannon", "* laser colour: ion cannon"},
-      {2, "n\ny\n2\nn\ny\n1\n1\nn\nn\nn\n\n", "* cannons: four lasers", "  laser colour: 1 (Orange)"},
-      {2, "n\ny\n2\ny\ny\n1\n1\nn\nn\nn\n\n", "* cannons: four lasers", "  laser colour: 1 (Orange)"},
-      {2, "n\ny\n2\nn\nn\n1\n1\nn\nn\nn\n\n", "  cannons: two lasers and two ion cannon", "* laser colour: 2 (Green)"},
-      {8, "n\ny\n1\ny\n1\n1\nn\nn\nn\n\n", "* cannons: four ion cannon", "* laser colour: ion cannon"},
-      {8, "", "  cannons: two lasers and two ion cannon", "  laser colour: 2 (Green)"},
+      {2, "", "  Y-Wing cannons: two lasers and two ion cannon", "  Y-Wing laser colour: 1 (Orange)"},
+      {2, "n\ny\n2\ny\nn\n1\n1\nn\nn\nn\n\n", "* Y-Wing cannons: four ion cannon", "* Y-Wing laser colour: ion cannon"},
+      {2, "n\ny\n2\nn\ny\n1\n1\nn\nn\nn\n\n", "* Y-Wing cannons: four lasers", "  Y-Wing laser colour: 1 (Orange)"},
+      {2, "n\ny\n2\ny\ny\n1\n1\nn\nn\nn\n\n", "* Y-Wing cannons: four lasers", "  Y-Wing laser colour: 1 (Orange)"},
+      {2, "n\ny\n2\nn\nn\n1\n1\nn\nn\nn\n\n", "  Y-Wing cannons: two lasers and two ion cannon",
+       "* Y-Wing laser colour: 2 (Green)"},
+      {8, "n\ny\n1\ny\n1\n1\nn\nn\nn\n\n", "* Assault Gunboat cannons: four ion cannon",
+       "* Assault Gunboat laser colour: ion cannon"},
+      {8, "", "  Assault Gunboat cannons: two lasers and two ion cannon", "  Assault Gunboat laser colour: 2 (Green)"},
   };
   for (const auto& c : cases) {
     const Craft& craft = crafts()[static_cast<std::size_t>(c.entry - 1)];
@@ -212,7 +267,7 @@ TEST(ShipReportTest, TheCannonsOfTheTwoCraftThatConvertThem) {
   overlay[0x2BA5A] = 3;  // a Y-Wing cannon count that no fit has
   write_file("FLIGHT.OVL", overlay);
   const std::vector<std::string> y = section_of(report_text(), "Y-Wing");
-  EXPECT_EQ(y.back().substr(0, 11), "* cannons: ");
+  EXPECT_EQ(y.back().substr(0, 18), "* Y-Wing cannons: ");
   EXPECT_NE(y.back().find(" 0x03 "), std::string::npos) << y.back();
   EXPECT_NE(y.back().find("(not a workshop fit)"), std::string::npos) << y.back();
 }
@@ -244,10 +299,14 @@ TEST(ShipReportTest, AFlightFileMissingOrWithoutATableIsSaidAndFailsTheReport) {
   }
 }
 
-// Each flight file the game runs is a section of its own, with where its table lies.
+// Each flight file the game runs is a section of its own, with where its table lies. The
+// B-Wing disk's lines carry its name, so that a line alone says which file it is of; the
+// disks' FLIGHT.OVL reads as it does without the other file.
 TEST(ShipReportTest, EachFlightFileIsReportedWhereItKeepsItsTable) {
   GameDir dir;
   write_file("FLIGHT.OVL", flight_file(kDigitalFlightSize, 10, -16));
+  Report alone;
+  report_ships(alone);
   Bytes b_wing = flight_file(kBWingFlightSize, 11, kBWingTable);
   b_wing.at(0x2B96E + kBWingTable) = 0x14;  // its X-Wing's lasers green
   write_file("BFLIGHT.OVL", b_wing);
@@ -257,12 +316,26 @@ TEST(ShipReportTest, EachFlightFileIsReportedWhereItKeepsItsTable) {
   const std::string text = r.text();
   const std::size_t b = text.find("\nBFLIGHT.OVL\n");
   ASSERT_NE(b, std::string::npos) << text;
-  EXPECT_EQ(text.substr(0, text.find('\n', 12) + 1),
-            "FLIGHT.OVL\n  ship table: at 0x2B910 (-0x10 from the disks' FLIGHT.OVL)\n");
-  EXPECT_EQ(text.substr(b + 1, text.find('\n', b + 14) - b),
-            "BFLIGHT.OVL\n  ship table: at 0x2C350 (+0xA30 from the disks' FLIGHT.OVL)\n");
-  EXPECT_EQ(count(text.substr(0, b), "* "), 0) << "FLIGHT.OVL's craft at their factory values";
-  EXPECT_EQ(text.substr(b).find("X-Wing\n* laser colour: 2 (Green)\n"), text.substr(b).find("X-Wing\n")) << text;
+  EXPECT_EQ(text.substr(0, b + 1), alone.text());
+  EXPECT_TRUE(
+      text.starts_with("FLIGHT.OVL\n  FLIGHT.OVL ship table: at 0x2B910 (-0x10 from the disks' FLIGHT.OVL)\n"
+                       "X-Wing\n  X-Wing laser colour: 1 (Orange)\n"))
+      << text;
+  EXPECT_TRUE(text.substr(b + 1).starts_with(
+      "BFLIGHT.OVL\n  BFLIGHT.OVL ship table: at 0x2C350 (+0xA30 from the disks' FLIGHT.OVL)\n"
+      "X-Wing\n* BFLIGHT.OVL X-Wing laser colour: 2 (Green)\n"))
+      << text;
+  std::string marked;
+  int b_lines = 0;
+  std::istringstream in(text.substr(b + 1));
+  for (std::string line; std::getline(in, line);) {
+    if (line[0] == '*') marked += line + "\n";
+    if (line[0] != ' ' && line[0] != '*') continue;
+    EXPECT_TRUE(line.substr(2).starts_with("BFLIGHT.OVL ")) << line;
+    ++b_lines;
+  }
+  EXPECT_EQ(marked, "* BFLIGHT.OVL X-Wing laser colour: 2 (Green)\n") << "FLIGHT.OVL's craft at their factory values";
+  EXPECT_EQ(b_lines, count(text.substr(0, b + 1), "\n  ")) << "the same lines in each file";
   EXPECT_EQ(count(text, "Assault Gunboat\n"), 2);
 }
 
@@ -279,7 +352,7 @@ TEST(ShipReportTest, ReadOnlyOverlayInAReadOnlyDirectoryIsReportedAndLeftAsItWas
   report_ships(r);
   ::chmod(".", 0755);
   EXPECT_EQ(r.status(), 0);
-  EXPECT_NE(r.text().find("  laser colour: 1 (Orange)"), std::string::npos);
+  EXPECT_NE(r.text().find("\n  X-Wing laser colour: 1 (Orange)\n"), std::string::npos);
   EXPECT_EQ(std::filesystem::last_write_time("FLIGHT.OVL"), written);
   ::chmod("FLIGHT.OVL", 0644);
   EXPECT_TRUE(same_state(before, dir_state()));

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/game_files.h"
@@ -38,22 +39,24 @@ std::vector<Rgb6> colour_shades(int c) {
 
 }  // namespace
 
-void report_palette(Report& report, std::span<const std::uint8_t> palette, bool all_colours) {
+void report_palette(Report& report, std::string_view file, std::span<const std::uint8_t> palette, bool all_colours) {
+  const std::string subject = std::string(file) + " ";
   for (std::size_t r = 0; r < weapon_ranges.size(); ++r) {
     const WeaponRange& range = weapon_ranges[r];
     std::optional<int> found;
     for (int c = 0; c < static_cast<int>(colour_names.size()) && !found; ++c)
       if (holds(palette, weapon_patch(static_cast<int>(r), c))) found = c;
-    report.fact(range.name, found ? colour_names[static_cast<std::size_t>(*found)] : "custom",
+    report.fact(subject + range.name, found ? colour_names[static_cast<std::size_t>(*found)] : "custom",
                 found != static_cast<int>(range.normal),
                 shades(palette.subspan(range.offset, static_cast<std::size_t>(range.bytes))));
   }
   std::optional<int> space;
   for (int e = 0; e < static_cast<int>(environments.size()) && !space; ++e)
     if (holds(palette, environment_patch(e))) space = e;
-  report.fact("space", space ? environments[static_cast<std::size_t>(*space)].name : "custom", space != kNormalSpace,
-              shades(palette.subspan(kEnvironmentOffset, kEnvironmentEnd - kEnvironmentOffset)));
+  report.fact(subject + "space", space ? environments[static_cast<std::size_t>(*space)].name : "custom",
+              space != kNormalSpace, shades(palette.subspan(kEnvironmentOffset, kEnvironmentEnd - kEnvironmentOffset)));
   if (!all_colours) return;
+  // The menu's colours, not the file's: their lines name no file.
   for (int c = 0; c < static_cast<int>(colour_names.size()); ++c)
     report.fact("colour " + std::to_string(c + 1), colour_names[static_cast<std::size_t>(c)], false, colour_shades(c));
 }
@@ -73,7 +76,7 @@ void report_spectrum(Report& report, bool all_colours) {
     report.trouble(files::cannot_line(files::Use::kRead, pac.name(), why));
     return;
   }
-  report_palette(report, palette, all_colours);
+  report_palette(report, pac.name(), palette, all_colours);
 }
 
 }  // namespace kestrane::spectrum

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "console/report.h"
 
@@ -12,7 +13,8 @@ namespace kestrane::spectrum {
 /// of the colour menu, so one can be seen before it is chosen.
 void report_spectrum(Report& report, bool all_colours);
 
-/// The same from `palette`, the file's first kPaletteMinSize bytes.
-void report_palette(Report& report, std::span<const std::uint8_t> palette, bool all_colours);
+/// The same from `palette`, the first kPaletteMinSize bytes of palette file `file`, whose
+/// name leads each line of the file's colours.
+void report_palette(Report& report, std::string_view file, std::span<const std::uint8_t> palette, bool all_colours);
 
 }  // namespace kestrane::spectrum

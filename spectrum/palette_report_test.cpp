@@ -56,8 +56,8 @@ TEST(PaletteReportTest, EveryColourAndEnvironmentChosenReadsBackByItsName) {
       const std::vector<std::string> lines = report_lines();
       ASSERT_EQ(lines.size(), 5u);
       EXPECT_EQ(lines[0], "VGA.PAC");
-      EXPECT_EQ(lines[static_cast<std::size_t>(range + 1)],
-                std::string(colour == normal[range] ? " " : "*") + " " + kRanges[range] + ": " + kColours[colour]);
+      EXPECT_EQ(lines[static_cast<std::size_t>(range + 1)], std::string(colour == normal[range] ? " " : "*") +
+                                                                " VGA.PAC " + kRanges[range] + ": " + kColours[colour]);
     }
   }
   for (int e = 0; e < 6; ++e) {
@@ -68,9 +68,10 @@ TEST(PaletteReportTest, EveryColourAndEnvironmentChosenReadsBackByItsName) {
     const std::vector<std::string> lines = report_lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "vga.pac");
-    EXPECT_EQ(lines[4], std::string(e == 5 ? " " : "*") + " space: " + kSpaces[e]);
+    // Each line is led by the palette's name as the directory holds it.
+    EXPECT_EQ(lines[4], std::string(e == 5 ? " " : "*") + " vga.pac space: " + kSpaces[e]);
     for (int r = 0; r < 3; ++r)
-      EXPECT_EQ(lines[static_cast<std::size_t>(r + 1)], std::string("* ") + kRanges[r] + ": custom");
+      EXPECT_EQ(lines[static_cast<std::size_t>(r + 1)], std::string("* vga.pac ") + kRanges[r] + ": custom");
   }
 }
 
@@ -83,11 +84,11 @@ TEST(PaletteReportTest, TheColourEachHeadingCallsNormalReadsBackUnmarked) {
     int colour;
     const char* shown;
   } cases[] = {
-      {1, " AVAILABLE COLORS FOR THE EMPIRE LASERS (normal is green):\n", 1, "  Empire lasers: Green"},
+      {1, " AVAILABLE COLORS FOR THE EMPIRE LASERS (normal is green):\n", 1, "  VGA.PAC Empire lasers: Green"},
       {2, " AVAILABLE COLORS FOR THE REBEL LASERS / CONCUSSION MISSILES\n (normal is orange):\n", 2,
-       "  Rebel lasers and concussion missiles: Orange"},
+       "  VGA.PAC Rebel lasers and concussion missiles: Orange"},
       {3, " AVAILABLE COLORS FOR THE ION CANNON / PROTON TORPEDOES\n (normal is blue):\n", 3,
-       "  ion cannon and proton torpedoes: Blue"},
+       "  VGA.PAC ion cannon and proton torpedoes: Blue"},
   };
   for (const auto& c : cases) {
     GameDir dir;
@@ -110,7 +111,7 @@ TEST(PaletteReportTest, SwatchesShowThePalettesOwnShades) {
   const std::vector<std::string> lines = lines_of(r);
   ASSERT_EQ(lines.size(), 14u);
   // Red's first shade is 63, 17, 17: 255, 69, 69.
-  EXPECT_TRUE(lines[1].starts_with("* Empire lasers: Red \x1b[48;2;255;69;69m  \x1b[48;2;")) << lines[1];
+  EXPECT_TRUE(lines[1].starts_with("* VGA.PAC Empire lasers: Red \x1b[48;2;255;69;69m  \x1b[48;2;")) << lines[1];
   EXPECT_TRUE(lines[1].ends_with("m  \x1b[0m")) << lines[1];
   EXPECT_EQ(testing::count(lines[1], "\x1b[48;2;"), 5);
   EXPECT_EQ(testing::count(lines[3], "\x1b[48;2;"), 6);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,9 +129,11 @@ TEST(CommandLineEndToEnd, DirectoryWorksAsIfStartedThere) {
   EXPECT_NE(menu.out.find("Your X-wing has been returned to Incom specifications."), std::string::npos) << menu.out;
   Outcome report = run("--directory=xwing --report ships");
   EXPECT_EQ(report.status, 0);
-  EXPECT_TRUE(report.out.starts_with("FLIGHT.OVL\n  ship table: at 0x2B920 (as in the disks' FLIGHT.OVL)\nX-Wing\n"))
+  EXPECT_TRUE(
+      report.out.starts_with("FLIGHT.OVL\n  FLIGHT.OVL ship table: at 0x2B920 (as in the disks' FLIGHT.OVL)\n"
+                             "X-Wing\n"))
       << report.out;
-  EXPECT_NE(report.out.find("\n  laser colour: 1 (Orange)\n"), std::string::npos) << "the restore above";
+  EXPECT_NE(report.out.find("\n  X-Wing laser colour: 1 (Orange)\n"), std::string::npos) << "the restore above";
   fs::create_directory("xwing/inner");
   Outcome twice = run("-C xwing -C inner --report ships");
   EXPECT_EQ(twice.status, 1) << "inner holds no FLIGHT.OVL";
@@ -165,6 +168,7 @@ TEST(CommandLineEndToEnd, DirectoryWorksAsIfStartedThere) {
 TEST(CommandLineEndToEnd, TheReportChangesNothingAndReadsBackTheAnswers) {
   GameDir dir;
   write_game_files();
+  const Outcome unchanged = run("--report");
   Outcome session = run("", "2\n\n1\nn\ny\n2\n1\n4\nn\nn\nn\n\n3\n\n1\n9\n5\n");
   ASSERT_EQ(session.status, 0) << session.err;
   const DirState before = dir_state();
@@ -197,10 +201,24 @@ TEST(CommandLineEndToEnd, TheReportChangesNothingAndReadsBackTheAnswers) {
     if (line == "FLIGHT.OVL" || line == "VGA.PAC" || line.ends_with(".PLT") || line == "designs")
       sections += line + ";";
   EXPECT_EQ(sections, "FLIGHT.OVL;VGA.PAC;MAREK.PLT;VOSS.PLT;designs;");
-  for (const char* fact : {"\n* laser colour: 2 (Green)\n", "\n  first launcher type: 1 (Proton Torpedo)\n",
-                           "\n* first launcher load: 4\n", "\n* Empire lasers: Black\n", "\n  status: captured\n",
-                           "\n  FLEET.KVD: Factory fleet\n"})
+  for (const char* fact :
+       {"\n* X-Wing laser colour: 2 (Green)\n", "\n  X-Wing first launcher type: 1 (Proton Torpedo)\n",
+        "\n* X-Wing first launcher load: 4\n", "\n* VGA.PAC Empire lasers: Black\n", "\n  VOSS.PLT status: captured\n",
+        "\n  FLEET.KVD description: Factory fleet\n"})
     EXPECT_NE(report.out.find(fact), std::string::npos) << fact << "\n" << report.out;
+
+  // The lines that differ from the report before the session are what it changed, each
+  // saying what it is about as diff shows it: the craft, the palette.
+  std::istringstream was(unchanged.out), is(report.out);
+  std::string changed;
+  for (std::string a, b; std::getline(was, a) && std::getline(is, b);)
+    if (a != b) changed.append(a).append(" -> ").append(b).append("\n");
+  EXPECT_EQ(changed,
+            "  X-Wing laser colour: 1 (Orange) -> * X-Wing laser colour: 2 (Green)\n"
+            "  X-Wing first launcher load: 3 -> * X-Wing first launcher load: 4\n"
+            "* VGA.PAC Empire lasers: custom -> * VGA.PAC Empire lasers: Black\n");
+  EXPECT_EQ(std::count(unchanged.out.begin(), unchanged.out.end(), '\n'),
+            std::count(report.out.begin(), report.out.end(), '\n'));
 
   Outcome spectrum = run("--report spectrum --all-colours");
   EXPECT_EQ(spectrum.status, 0);
