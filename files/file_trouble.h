@@ -17,6 +17,9 @@ inline constexpr std::string_view kNotOrdinary = "it is not an ordinary file";
 inline constexpr std::string_view kPermissionDenied = "permission denied";
 inline constexpr std::string_view kDirectoryNotWritable = "the directory is not writable";
 inline constexpr std::string_view kReadOnlyDisk = "the disk is read-only";
+/// A file that no one may write by its mode (POSIX) or its attribute (Windows): never
+/// changed nor replaced, whoever runs Kestrane, root included.
+inline constexpr std::string_view kMarkedReadOnly = "it is marked read-only";
 inline constexpr std::string_view kDiskFull = "the disk is full";
 inline constexpr std::string_view kIoError = "input/output error";
 inline constexpr std::string_view kAlreadyThere = "it is already there";

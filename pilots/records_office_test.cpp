@@ -239,7 +239,6 @@ TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
 }
 
 TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
-  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   const Bytes before = pilot_bytes(1, 2, 10);
   write_file("MAREK.PLT", before);
@@ -247,7 +246,7 @@ TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
   EditorRun r = run_editor("marek\n\nn\n7\n");
   EXPECT_FALSE(r.waiting);
   EXPECT_EQ(r.ending, Ending::kNoPilot);
-  EXPECT_EQ(row_text(r.screen, 13), " *** MAREK.PLT cannot be opened for changes: permission denied. ***");
+  EXPECT_EQ(row_text(r.screen, 13), " *** MAREK.PLT cannot be opened for changes: it is marked read-only. ***");
   EXPECT_EQ(r.log.find("No pilot exists"), std::string::npos);
   EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
   ::chmod("MAREK.PLT", 0644);

@@ -158,33 +158,43 @@ TEST(RefusalsTest, AMistypedPilotNameIsNotSentToAnotherDirectory) {
   EXPECT_EQ(t.transcript().find("Kestrane works on"), std::string::npos);
 }
 
-// Files and a directory that refuse to be written: the file is there, so the reason
-// is permission, or the directory's, never "missing". The design library keeps its own
-// words ("Unable to locate") and adds the reason.
-TEST(RefusalsTest, ReadOnlyFilesAndDirectoriesAreSaidToBeSo) {
-  if (auto why = file_modes_not_enforced()) GTEST_SKIP() << *why;
-  auto mode = [](const char* name, mode_t m) { return [name, m] { ::chmod(name, m); }; };
+auto mode(const char* name, mode_t m) {
+  return [name, m] { ::chmod(name, m); };
+}
+
+// A file marked read-only is there, so the reason is its mark, never "missing"; it is
+// refused whoever runs Kestrane, root included.
+TEST(RefusalsTest, ReadOnlyFilesAreSaidToBeSoWhoeverRunsKestrane) {
   expect_refusals({
-      {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: permission denied.\n",
+      {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: it is marked read-only.\n",
        mode("FLIGHT.OVL", 0444)},
+      {"spectrum", palette, "3\n\n5\n",
+       "\n VGA.PAC cannot be opened for changes: it is marked read-only.\n Nothing has been changed.\n",
+       mode("VGA.PAC", 0444)},
+      {"records office", [] { write_file("MAREK.PLT", pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
+       "\n *** MAREK.PLT cannot be opened for changes: it is marked read-only. ***\n", mode("MAREK.PLT", 0444)},
+      {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
+       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is marked "
+       "read-only.\n",
+       mode("FLIGHT.OVL", 0444)},
+      {"design save over a design marked read-only", overlay_and_design, "4\n2\nmy fleet\nfleet\n\n5\n",
+       "Warning: Unable to save file\n FLEET.KVD cannot be saved: it is marked read-only.\n", mode("FLEET.KVD", 0444)},
+  });
+}
+
+// A directory that takes no new file, and files that may not be read: root may do both,
+// so these need an ordinary user. The reason is the directory's, or permission.
+TEST(RefusalsTest, ReadOnlyDirectoriesAndUnreadableFilesAreSaidToBeSo) {
+  if (auto why = file_modes_not_enforced()) GTEST_SKIP() << *why;
+  expect_refusals({
       {"workshop restore", pristine_overlay, "2\n\n9\n\n5\n",
        "\n The ships could not be returned to standard specifications:\n FLIGHT.OVL cannot be replaced: the "
        "directory is not writable.\n FLIGHT.OVL was not replaced.\n",
        mode(".", 0555)},
-      {"spectrum", palette, "3\n\n5\n",
-       "\n VGA.PAC cannot be opened for changes: permission denied.\n Nothing has "
-       "been changed.\n",
-       mode("VGA.PAC", 0444)},
       {"spectrum restore", pristine_palette, "3\n\n5\n\n5\n",
        "\n The colors could not be restored:\n VGA.PAC cannot be replaced: the directory is not writable.\n VGA.PAC "
        "was not replaced.\n",
        mode(".", 0555)},
-      {"records office", [] { write_file("MAREK.PLT", pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
-       "\n *** MAREK.PLT cannot be opened for changes: permission denied. ***\n", mode("MAREK.PLT", 0444)},
-      {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
-       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: permission "
-       "denied.\n",
-       mode("FLIGHT.OVL", 0444)},
       {"design load, an unreadable design listed", overlay_and_design, "4\n1\n1\n\n5\n",
        "1. FLEET.KVD     Unable to load this design", mode("FLEET.KVD", 0200)},
       {"design load, an unreadable design chosen", overlay_and_design, "4\n1\n1\n\n5\n",

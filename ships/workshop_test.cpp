@@ -332,11 +332,10 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
 }
 
 TEST(WorkshopTest, AReadOnlyOverlayIsReported) {
-  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("FLIGHT.OVL", flight_file(kFixtureSize, 13));
   ::chmod("FLIGHT.OVL", 0444);
-  expect_refused({" FLIGHT.OVL cannot be opened for changes: permission denied."});
+  expect_refused({" FLIGHT.OVL cannot be opened for changes: it is marked read-only."});
 }
 
 TEST(WorkshopTest, AnOverlayThatEndsExactlyAtTheCraftTableIsEnough) {

@@ -9,7 +9,6 @@
 
 #include "files/game_files.h"
 #include "testing/game_dir.h"
-#include "testing/platform.h"
 #include "testing/run_tool.h"
 #include "testing/screen_rows.h"
 #include "testing/test_console.h"
@@ -272,14 +271,13 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
 }
 
 TEST(SpectrumTest, AReadOnlyPaletteIsReportedAndNothingIsWritten) {
-  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   expect_unusable(
       "vga.pac",
       [] {
         write_file("vga.pac", random_bytes(768, 41));
         ::chmod("vga.pac", 0444);
       },
-      "vga.pac cannot be opened for changes: permission denied.");
+      "vga.pac cannot be opened for changes: it is marked read-only.");
 }
 
 TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {
