@@ -37,6 +37,12 @@ inline constexpr std::string_view kStartInGameDirectory =
     "Kestrane works on the files of the directory it is started in:\nstart it in the game's directory (kestrane --find "
     "looks for it).";
 
+/// Said last by every refusal, in every tool: the game's files are as they were.
+inline constexpr std::string_view kNothingChanged = "Nothing was changed.";
+
+/// The words of a refusal: `plain`, then kNothingChanged on a line of its own.
+std::string nothing_changed(std::string_view plain);
+
 /// What a tool wanted of the file it could not use.
 enum class Use {
   kRead,     ///< to read it: a pristine copy, a design to load

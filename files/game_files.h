@@ -45,6 +45,8 @@ class GameFile {
   /// Opens an existing ordinary file for reading only.
   bool open_read(const std::string& name, std::string* err);
   bool is_open() const { return handle_ != kClosed; }
+  /// True once a write has reached the file since it was opened: it may not be as it was.
+  bool written() const { return dirty_; }
   const std::string& name() const { return name_; }
 
   /// Length of the file in bytes.

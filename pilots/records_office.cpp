@@ -46,7 +46,7 @@ bool open_pilot(Console& con, const std::string& name, bool none_listed, files::
     if (!is_pilot_name(name) || trouble.why == files::kNoSuchFile)
       no_pilot(con, none_listed);
     else
-      refuse(con, trouble.text());
+      refuse(con, files::nothing_changed(trouble.text()));
     return false;
   }
   if (std::string foreign = foreign_pilot(fp.name(), fp.size(nullptr).value_or(0)); !foreign.empty()) {
@@ -57,12 +57,12 @@ bool open_pilot(Console& con, const std::string& name, bool none_listed, files::
   std::array<std::uint8_t, 1> byte{};
   std::string err;
   if (!fp.read_exactly(kStatus, byte, &err)) {
-    refuse(con, files::cannot(files::Use::kRead, fp.name(), err));
+    refuse(con, files::nothing_changed(files::cannot(files::Use::kRead, fp.name(), err)));
     return false;
   }
   pilot.st = byte[0];
   if (!fp.read_exactly(kRank, byte, &err)) {
-    refuse(con, files::cannot(files::Use::kRead, fp.name(), err));
+    refuse(con, files::nothing_changed(files::cannot(files::Use::kRead, fp.name(), err)));
     return false;
   }
   pilot.rk = byte[0];
