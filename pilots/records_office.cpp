@@ -28,10 +28,11 @@ void no_pilot(Console& con, bool none_listed) {
   if (none_listed) con.cprintf(" %s\n\r", screen_lines(files::kStartInGameDirectory).c_str());
 }
 
-// `text`: plain lines, as the files layer gives its reasons.
+// `text`: plain lines, as the files layer gives its reasons. The stars are part of the
+// lines, so that the one that ends with them also breaks before the last column.
 void refuse(Console& con, const std::string& text) {
   con.textcolor(PcColor::kLightRed);
-  con.cprintf("\n *** %s ***\n\n\n\n\r", screen_lines(text).c_str());
+  con.cprintf("\n %s\n\n\n\n\r", screen_lines("*** " + text + " ***").c_str());
 }
 
 // Opens the pilot file of `name` and reads its status and rank. Anything that keeps

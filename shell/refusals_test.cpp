@@ -146,8 +146,8 @@ TEST(RefusalsTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
        "\n The colors could not be restored:\n VGA.ORI cannot be opened: " + in_use + "\n VGA.PAC was not replaced." +
            kUnchanged},
       {"records office", [] { write_file("MAREK.PLT", pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
-       // The line is longer than the screen: its end comes on the next row.
-       "\n *** MAREK.PLT cannot be opened for changes: it is being used by another program\n.\n Nothing was changed. "
+       // The line would pass the last column: it breaks at a word before it.
+       "\n *** MAREK.PLT cannot be opened for changes: it is being used by another\n program.\n Nothing was changed. "
        "***\n"},
       {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
        "load: 1\nFLIGHT.OVL cannot be opened for changes: " + in_use + kUnchanged},
