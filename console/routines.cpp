@@ -79,13 +79,25 @@ int getchoice(Console& con, const std::function<void()>& prompt, int lower, int 
 }
 
 std::string screen_lines(std::string_view plain) {
+  // A line written one column in ends before the last column: a character there would take
+  // the cursor to the next row by itself, before the line's own line end.
+  constexpr std::size_t kWidth = kColumns - 2;
   std::string text;
-  for (char c : plain) {
+  for (std::size_t from = 0; from <= plain.size();) {
+    std::size_t end = plain.find('\n', from);
+    if (end == std::string_view::npos) end = plain.size();
+    std::string_view line = plain.substr(from, end - from);
+    while (line.size() > kWidth) {
+      // At the last space that leaves the line short enough; a word longer than the line is cut.
+      const std::size_t cut = line.rfind(' ', kWidth);
+      const bool at_space = cut != std::string_view::npos && cut > 0;
+      text += std::string(line.substr(0, at_space ? cut : kWidth)) + "\n\r ";
+      line.remove_prefix(at_space ? cut + 1 : kWidth);
+    }
+    text += line;
     // The console writer's line feed keeps the column: the return and the margin follow it.
-    if (c == '\n')
-      text += "\n\r ";
-    else
-      text += c;
+    if (end < plain.size()) text += "\n\r ";
+    from = end + 1;
   }
   return text;
 }

@@ -42,7 +42,8 @@ std::optional<int> read_number(Console& con);
 std::string read_word(Console& con);
 
 /// Lines of plain text (apart at '\n', as the files layer words what went wrong) as the
-/// dialogues write them: each line after the first on a row of its own, one column in.
+/// dialogues write them from the second column: each line after the first on a row of its
+/// own, one column in, and a line that would reach the last column broken at a word before it.
 std::string screen_lines(std::string_view plain);
 
 /// The line-based bounded reader: a line of one or two digits between `lower` and

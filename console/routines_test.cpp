@@ -115,6 +115,35 @@ TEST(StarsTest, SeventyEightStarsRedWhiteBlue) {
   EXPECT_EQ(t.screen().cursor_x(), 79);
 }
 
+// The files layer's lines as a dialogue writes them from the second column: each on a row
+// of its own, one column in, and none reaching the last column, where the cursor would
+// leave the row by itself: a longer line breaks at its last word that fits.
+TEST(ScreenLinesTest, EachLineOnARowOfItsOwnBrokenAtAWordBeforeTheLastColumn) {
+  const std::string x78(78, 'x');
+  const struct {
+    std::string plain;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"one line", {" one line"}},
+      {"two\nlines\n", {" two", " lines"}},
+      {"*** MAREK.PLT cannot be opened for changes: it is being used by another program.\nNothing was changed. ***",
+       {" *** MAREK.PLT cannot be opened for changes: it is being used by another", " program.",
+        " Nothing was changed. ***"}},
+      {x78, {" " + x78}},                             // to column 79, and no further
+      {x78 + " y", {" " + x78, " y"}},                // the space that would be column 80 is the break
+      {"a " + x78 + "yz", {" a", " " + x78, " yz"}},  // a word longer than the line is cut
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plain);
+    TestConsole t;
+    t.con().textcolor(PcColor::kLightRed);
+    t.con().cputs("\n\r " + screen_lines(c.plain));
+    std::vector<ScreenRow> rows;
+    for (const std::string& text : c.rows) rows.push_back(row(static_cast<int>(rows.size()) + 2, 'c', text));
+    expect_screen(t.screen(), rows);
+  }
+}
+
 TEST(GetintTest, AcceptsOnlyALineOfDigitsWithinTheLimits) {
   TestConsole t("0\n4\n\n 2\nx\n123\n2\n");
   t.con().gotoxy(10, 5);

@@ -27,16 +27,17 @@ void warn(Console& con, const std::string& text, const std::string& reason = {})
   paused(con);
 }
 
-// The overlays' warning: the design library's own words where no flight file could be
-// used for `what` ("saved", "loaded"), the reason below them; a file that holds no table
-// this workshop knows is said so alone.
+// The overlays' warning: the design library's own words where there is no flight file to
+// use for `what` ("saved", "loaded"), the reason below them. A flight file that is there
+// but cannot be used, or holds no table this workshop knows, is said so alone: "Unable to
+// locate" would be a wrong answer for it.
 void refuse(Console& con, const ships::FlightFiles& fp, const std::string& reason, const char* what) {
-  if (fp.refusal == ships::Refusal::kNoTable) {
-    con.std_puts(screen_lines(reason));
-    paused(con);
+  if (fp.refusal == ships::Refusal::kMissing) {
+    warn(con, std::string("Warning: Unable to locate flight.ovl. File not ") + what, reason);
     return;
   }
-  warn(con, std::string("Warning: Unable to locate flight.ovl. File not ") + what, reason);
+  con.std_puts(screen_lines(reason));
+  paused(con);
 }
 
 std::string type_description(Console& con) {
@@ -85,12 +86,13 @@ void save(Console& con) {
   std::string newfile = con.input().read_line();
   std::optional<std::string> name = save_name(newfile);
   if (!name) {
-    warn(con, "Warning: Unable to save file");
+    warn(con, "Warning: Unable to save file", std::string(files::kNothingChanged));
     return;
   }
   // Written aside and renamed over, so a design is never left half saved.
   if (!files::write_atomic(*name, design_bytes(block, line), &err))
-    warn(con, "Warning: Unable to save file", files::cannot(files::Use::kSave, shown_name(*name), err));
+    warn(con, "Warning: Unable to save file",
+         files::nothing_changed(files::cannot(files::Use::kSave, shown_name(*name), err)));
 }
 
 void load(Console& con) {
@@ -115,7 +117,7 @@ void load(Console& con) {
     if (!files::open_checked(chosen, files::Use::kRead, block.size(), &design, &trouble, files::Spelling::kExact) ||
         !design.read_exactly(0, block, &trouble.why)) {
       trouble.name = shown;
-      warn(con, "Warning: Unable to load " + shown + ". File not loaded", trouble.text());
+      warn(con, "Warning: Unable to load " + shown + ". File not loaded", files::nothing_changed(trouble.text()));
       return;
     }
   }
@@ -124,8 +126,6 @@ void load(Console& con) {
   ships::FlightFiles fp;
   std::string reason;
   if (!ships::open_flight_files(files::Use::kChange, &fp, &reason)) {
-    // The warning's words stand even when the overlay is there but will not open for
-    // changes; the reason below says which it is.
     refuse(con, fp, reason, "loaded");
     return;
   }

@@ -193,7 +193,9 @@ TEST(DesignSaveTest, UnsafeNamesCreateNothing) {
     const ToolRun t = run_tool("2\nd\n" + typed + "\n\n", designs::module);
     EXPECT_FALSE(t.waiting);
     EXPECT_TRUE(t.all_read) << typed;
-    EXPECT_NE(t.log.find("Warning: Unable to save file\n\n (press the ENTER key to continue...)"), std::string::npos)
+    EXPECT_NE(
+        t.log.find("Warning: Unable to save file\n Nothing was changed.\n\n (press the ENTER key to continue...)"),
+        std::string::npos)
         << typed;
     EXPECT_EQ(dir_listing(), before) << typed;
     EXPECT_TRUE(std::filesystem::is_empty("a")) << typed;
@@ -202,36 +204,39 @@ TEST(DesignSaveTest, UnsafeNamesCreateNothing) {
   }
 }
 
-TEST(DesignSaveTest, AnOverlayMissingOrWithoutATableSavesNothing) {
+// The library's own warning, "Unable to locate", is for a flight file that is not there;
+// one that is there but will not do is said for what it is, and alone.
+TEST(DesignSaveTest, AnOverlayMissingUnusableOrWithoutATableSavesNothing) {
+  const std::string no_table =
+      "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
+      "program). Nothing was changed.";
   const struct {
-    std::optional<std::size_t> size;
-    std::string warning;
+    const char* what;
+    std::function<void()> make;
+    std::string said;  // after the answer
   } cases[] = {
-      {std::nullopt,
+      {"missing", [] {},
        "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file.\n Kestrane "
        "works on the files of the directory it is started in:\n start it in the game's directory (kestrane --find "
-       "looks for it)."},
-      {ships::kCraftTableEnd - 1,
-       "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
-       "program). Nothing was changed."},
-      {ships::kCraftTableOffset,
-       "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
-       "program). Nothing was changed."},
+       "looks for it).\n Nothing was changed."},
+      {"a directory", [] { std::filesystem::create_directory("flight.ovl"); },
+       "FLIGHT.OVL cannot be opened: it is a directory.\n Nothing was changed."},
+      {"ending before the table ends", [] { write_file("FLIGHT.OVL", random_bytes(ships::kCraftTableEnd - 1, 7)); },
+       no_table},
+      {"ending where the table begins", [] { write_file("FLIGHT.OVL", random_bytes(ships::kCraftTableOffset, 7)); },
+       no_table},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     GameDir dir;
-    const Bytes overlay = c.size ? random_bytes(*c.size, 7) : Bytes{};
-    if (c.size) write_file("FLIGHT.OVL", overlay);
-    const auto before = dir_listing();
+    c.make();
+    const DirState before = dir_state();
     const ToolRun t = run_tool("2\n", designs::module);
     // The warning waits for Enter before the main menu clears it.
     EXPECT_TRUE(t.waiting);
-    EXPECT_NE(t.log.find(c.warning + "\n\n (press the ENTER key to continue...)"), std::string::npos) << t.log;
+    EXPECT_NE(t.log.find("=>2\n" + c.said + "\n\n (press the ENTER key to continue...)"), std::string::npos) << t.log;
     EXPECT_EQ(t.log.find("Save as"), std::string::npos) << "no question is asked";
-    EXPECT_EQ(dir_listing(), before);
-    if (c.size) {
-      EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL")));
-    }
+    EXPECT_TRUE(same_state(before, dir_state()));
   }
 }
 
@@ -253,7 +258,8 @@ TEST(DesignSaveTest, AFailedWriteIsReportedAndLeavesTheOldDesign) {
   const auto before = dir_listing();
   const ToolRun t = run_tool("2\nNew\nFLEET\n\n", designs::module, {.writes_allowed = 0});
   EXPECT_FALSE(t.waiting);
-  EXPECT_NE(t.log.find("Warning: Unable to save file\n fleet.kvd cannot be saved: input/output error."),
+  EXPECT_NE(t.log.find("Warning: Unable to save file\n fleet.kvd cannot be saved: input/output error.\n Nothing was "
+                       "changed.\n\n (press"),
             std::string::npos)
       << t.log;
   EXPECT_EQ(dir_listing(), before) << "no temporary file is left";
@@ -299,43 +305,44 @@ TEST(DesignLoadTest, LoadsTheChosenDesignWithOneWrite) {
   }
 }
 
-TEST(DesignLoadTest, FilesTooShortOrWithoutATableChangeNothing) {
+TEST(DesignLoadTest, FilesTooShortUnusableOrWithoutATableChangeNothing) {
+  const std::string no_table =
+      "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
+      "program). Nothing was changed.";
+  auto overlay = [](std::size_t size) { return [size] { write_file("FLIGHT.OVL", random_bytes(size, 16)); }; };
   const struct {
+    const char* what;
     std::size_t design_size;
-    std::optional<std::size_t> overlay_size;
-    std::string warning;
+    std::function<void()> make;
+    std::string said;  // after the answer
   } cases[] = {
-      {kDesignTableSize - 1, kOverlaySize,
-       "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (3807 bytes)."},
-      {0, kOverlaySize,
-       "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (0 bytes)."},
-      {kDesignSize, ships::kCraftTableEnd - 1,
-       "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
-       "program). Nothing was changed."},
-      {kDesignSize, 100,
-       "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
-       "program). Nothing was changed."},
-      {kDesignSize, std::nullopt,
+      {"a design a byte short", kDesignTableSize - 1, overlay(kOverlaySize),
+       "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (3807 bytes).\n "
+       "Nothing was changed."},
+      {"an empty design", 0, overlay(kOverlaySize),
+       "Warning: Unable to load d.kvd. File not loaded\n d.kvd cannot be opened: it is too short (0 bytes).\n Nothing "
+       "was changed."},
+      {"an overlay ending before the table ends", kDesignSize, overlay(ships::kCraftTableEnd - 1), no_table},
+      {"an overlay of 100 bytes", kDesignSize, overlay(100), no_table},
+      {"no overlay", kDesignSize, [] {},
        "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no such "
        "file.\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory "
-       "(kestrane --find looks for it)."},
+       "(kestrane --find looks for it).\n Nothing was changed."},
+      {"a directory for the overlay", kDesignSize, [] { std::filesystem::create_directory("FLIGHT.OVL"); },
+       "FLIGHT.OVL cannot be opened for changes: it is a directory.\n Nothing was changed."},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     GameDir dir;
-    const Bytes overlay = c.overlay_size ? random_bytes(*c.overlay_size, 16) : Bytes{};
-    const Bytes d = random_bytes(c.design_size, 17);
-    if (c.overlay_size) write_file("FLIGHT.OVL", overlay);
-    write_file("d.kvd", d);
-    const auto before = dir_listing();
+    c.make();
+    write_file("d.kvd", random_bytes(c.design_size, 17));
+    const DirState before = dir_state();
     const ToolRun t = run_tool("1\n1\n\n", designs::module);
     EXPECT_FALSE(t.waiting);
-    EXPECT_TRUE(t.all_read) << c.warning;
-    EXPECT_NE(t.log.find(c.warning + "\n\n (press the ENTER key to continue...)"), std::string::npos) << t.log;
-    EXPECT_EQ(dir_listing(), before) << c.warning;
-    if (c.overlay_size) {
-      EXPECT_TRUE(same_bytes(overlay, read_file("FLIGHT.OVL"))) << c.warning;
-    }
-    EXPECT_TRUE(same_bytes(d, read_file("d.kvd"))) << c.warning;
+    EXPECT_TRUE(t.all_read);
+    EXPECT_NE(t.log.find("load: 1\n" + c.said + "\n\n (press the ENTER key to continue...)"), std::string::npos)
+        << t.log;
+    EXPECT_TRUE(same_state(before, dir_state()));
   }
 }
 

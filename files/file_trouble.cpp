@@ -4,6 +4,8 @@ namespace kestrane::files {
 
 std::string too_short(std::uint64_t size) { return "it is too short (" + std::to_string(size) + " bytes)"; }
 
+std::string nothing_changed(std::string_view plain) { return std::string(plain) + "\n" + std::string(kNothingChanged); }
+
 std::string cannot_line(Use use, std::string_view name, std::string_view why) {
   const char* what = "cannot be opened";
   switch (use) {

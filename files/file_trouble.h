@@ -17,6 +17,9 @@ inline constexpr std::string_view kNotOrdinary = "it is not an ordinary file";
 inline constexpr std::string_view kPermissionDenied = "permission denied";
 inline constexpr std::string_view kDirectoryNotWritable = "the directory is not writable";
 inline constexpr std::string_view kReadOnlyDisk = "the disk is read-only";
+/// A file that no one may write by its mode (POSIX) or its attribute (Windows): never
+/// changed nor replaced, whoever runs Kestrane, root included.
+inline constexpr std::string_view kMarkedReadOnly = "it is marked read-only";
 inline constexpr std::string_view kDiskFull = "the disk is full";
 inline constexpr std::string_view kIoError = "input/output error";
 inline constexpr std::string_view kAlreadyThere = "it is already there";
@@ -33,6 +36,12 @@ std::string too_short(std::uint64_t size);
 inline constexpr std::string_view kStartInGameDirectory =
     "Kestrane works on the files of the directory it is started in:\nstart it in the game's directory (kestrane --find "
     "looks for it).";
+
+/// Said last by every refusal, in every tool: the game's files are as they were.
+inline constexpr std::string_view kNothingChanged = "Nothing was changed.";
+
+/// The words of a refusal: `plain`, then kNothingChanged on a line of its own.
+std::string nothing_changed(std::string_view plain);
 
 /// What a tool wanted of the file it could not use.
 enum class Use {

@@ -137,7 +137,10 @@ bool flush_file(Handle h, std::string* why) {
 
 bool close_file(Handle h, std::string* why) { return ::close(descriptor(h)) == 0 || failed(why); }
 
-std::string why_not_replaceable(const std::string&) { return {}; }
+bool marked_read_only(const std::string& name) {
+  struct stat st {};
+  return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
 
 bool make_temporary(const std::string& target, Handle* h, std::string* temp, std::string* why) {
   // A new file gets the usual mode less the user's umask; a replaced one keeps its own.

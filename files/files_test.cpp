@@ -89,15 +89,55 @@ TEST(GameFileTest, OpenForUpdateNeverCreatesAndNamesTheReason) {
   EXPECT_EQ(err, "it is a directory");
 }
 
-TEST(GameFileTest, AReadOnlyFileIsNotOpenedForUpdate) {
-  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
+// A file marked read-only is neither changed in place nor replaced, whoever runs Kestrane:
+// root may write it, and anyone who may write its directory may rename over it. Read, it is
+// as any other.
+TEST(GameFileTest, AReadOnlyFileIsNeitherOpenedForUpdateNorReplaced) {
   GameDir dir;
-  write_file("RO.OVL", {1});
-  chmod("RO.OVL", 0444);
+  const Bytes live = random_bytes(700, 3);
+  write_file("VGA.PAC", live);
+  write_file("VGA.ORI", random_bytes(700, 4));
+  chmod("VGA.PAC", 0444);
   GameFile f;
   std::string err;
-  EXPECT_FALSE(f.open_update("RO.OVL", &err));
-  EXPECT_EQ(err, "permission denied");
+  EXPECT_FALSE(f.open_update("VGA.PAC", &err));
+  EXPECT_EQ(err, "it is marked read-only");
+  EXPECT_FALSE(f.is_open());
+  EXPECT_TRUE(f.open_read("VGA.PAC", &err)) << err;
+  f.close(nullptr);
+  Trouble trouble;
+  EXPECT_FALSE(copy_atomic("VGA.ORI", "VGA.PAC", &trouble));
+  EXPECT_EQ(trouble.text(), "VGA.PAC cannot be replaced: it is marked read-only.");
+  EXPECT_FALSE(write_atomic("VGA.PAC", random_bytes(10, 5), &err));
+  EXPECT_EQ(err, "it is marked read-only");
+  chmod("VGA.PAC", 0644);
+  EXPECT_TRUE(same_bytes(live, read_file("VGA.PAC")));
+  EXPECT_EQ(dir_listing(), (std::vector<std::string>{"VGA.ORI", "VGA.PAC"}));
+}
+
+// Marked read-only is no write bit for anyone: a file that the group or the others may
+// write is changed wherever the system lets this process do it.
+TEST(GameFileTest, TheReadOnlyMarkIsNoWriteBitForAnyone) {
+  if (auto why = no_unix_modes()) GTEST_SKIP() << *why;
+  const struct {
+    mode_t mode;
+    bool marked;
+  } cases[] = {{0444, true}, {0400, true}, {0555, true}, {0464, false}, {0446, false}, {0644, false}, {0200, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    GameDir dir;
+    write_file("F.BIN", {1});
+    chmod("F.BIN", c.mode);
+    GameFile f;
+    std::string err;
+    const bool opened = f.open_update("F.BIN", &err);
+    if (c.marked) {
+      EXPECT_FALSE(opened);
+      EXPECT_EQ(err, "it is marked read-only");
+    } else {
+      EXPECT_TRUE(opened || err == "permission denied") << err;
+    }
+  }
 }
 
 TEST(GameFileTest, APipeUnderAGameFilesNameIsRefusedWithoutWaiting) {

@@ -108,7 +108,7 @@ HANDLE handle_of(Handle h) { return reinterpret_cast<HANDLE>(h); }
 // which it was.
 std::string why_not_replaced(const std::string& name, DWORD attributes, DWORD e) {
   if (e != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES) return in_directory(reason(e));
-  if (::GetFileAttributesW(wide(name).c_str()) & FILE_ATTRIBUTE_READONLY) return std::string(kPermissionDenied);
+  if (marked_read_only(name)) return std::string(kMarkedReadOnly);
   HANDLE h = ::CreateFileW(wide(name).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
@@ -225,11 +225,9 @@ bool flush_file(Handle h, std::string* why) { return ::FlushFileBuffers(handle_o
 
 bool close_file(Handle h, std::string* why) { return ::CloseHandle(handle_of(h)) || failed(why); }
 
-std::string why_not_replaceable(const std::string& name) {
-  // Windows never lets a read-only file be replaced; said here rather than left to the
-  // move, which not every file system under Windows's calls refuses (Wine's on Linux).
-  if (::GetFileAttributesW(wide(name).c_str()) & FILE_ATTRIBUTE_READONLY) return std::string(kPermissionDenied);
-  return {};
+bool marked_read_only(const std::string& name) {
+  const DWORD attributes = ::GetFileAttributesW(wide(name).c_str());
+  return kind_of(attributes) == Kind::kFile && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
 bool make_temporary(const std::string& target, Handle* out, std::string* temp, std::string* why) {

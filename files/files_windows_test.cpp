@@ -87,14 +87,13 @@ TEST(WindowsFilesTest, AReplacedFileKeepsItsAttributesAndAReadOnlyOneStays) {
   EXPECT_EQ(::GetFileAttributesW(L"VGA.PAC"), before);
   EXPECT_TRUE(same_bytes(read_file("VGA.ORI"), read_file("VGA.PAC")));
 
-  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   const Bytes live = random_bytes(768, 9);
   write_file("VGA.PAC", live);
   set_attributes("VGA.PAC", FILE_ATTRIBUTE_READONLY);
   Trouble trouble;
   EXPECT_FALSE(copy_atomic("VGA.ORI", "VGA.PAC", &trouble));
   set_attributes("VGA.PAC", FILE_ATTRIBUTE_NORMAL);
-  EXPECT_EQ(trouble.text(), "VGA.PAC cannot be replaced: permission denied.");
+  EXPECT_EQ(trouble.text(), "VGA.PAC cannot be replaced: it is marked read-only.");
   EXPECT_TRUE(same_bytes(live, read_file("VGA.PAC")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"VGA.ORI", "VGA.PAC"}));
 }

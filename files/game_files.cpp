@@ -41,13 +41,14 @@ bool write_fails_for_testing(std::string* why) {
 std::string_view not_ordinary(sys::Kind kind) { return kind == sys::Kind::kDirectory ? kIsDirectory : kNotOrdinary; }
 
 // Why what is there under `name` may not give its place to a whole-file write ("" when it
-// may): said before anything is made.
+// may): said before anything is made. A file marked read-only keeps its place, though
+// root may write it and anyone may rename over it who may write its directory.
 std::string why_refused(const std::string& name, Replace replace) {
   const sys::Kind kind = sys::kind_of(name);
   if (kind == sys::Kind::kMissing) return {};
   if (replace == Replace::kNo) return std::string(kind == sys::Kind::kDirectory ? kIsDirectory : kAlreadyThere);
   if (kind != sys::Kind::kFile) return std::string(not_ordinary(kind));
-  return sys::why_not_replaceable(name);
+  return sys::marked_read_only(name) ? std::string(kMarkedReadOnly) : std::string();
 }
 
 // Removes what copies to `target` left behind when a run was killed before they took its
@@ -125,6 +126,11 @@ bool GameFile::open_read(const std::string& name, std::string* err) { return ope
 
 bool GameFile::open(const std::string& name, bool writable, std::string* err) {
   close(nullptr);
+  // Not even opened for writing: root may write a file whatever its mode.
+  if (writable && sys::marked_read_only(name)) {
+    set(err, kMarkedReadOnly);
+    return false;
+  }
   sys::Handle h = kClosed;
   if (!sys::open_file(name, writable, &h, err)) return false;
   handle_ = h;

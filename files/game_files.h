@@ -39,11 +39,14 @@ class GameFile {
   GameFile& operator=(const GameFile&) = delete;
   ~GameFile();
 
-  /// Opens an existing ordinary file for reading and writing; never creates one.
+  /// Opens an existing ordinary file for reading and writing; never creates one, nor opens
+  /// one marked read-only (kMarkedReadOnly), whoever runs Kestrane.
   bool open_update(const std::string& name, std::string* err);
   /// Opens an existing ordinary file for reading only.
   bool open_read(const std::string& name, std::string* err);
   bool is_open() const { return handle_ != kClosed; }
+  /// True once a write has reached the file since it was opened: it may not be as it was.
+  bool written() const { return dirty_; }
   const std::string& name() const { return name_; }
 
   /// Length of the file in bytes.
@@ -90,8 +93,8 @@ enum class Replace { kYes, kNo };
 
 /// Replaces `to` with a copy of `from` (or, with Replace::kNo, makes `to` only where
 /// there is none): written beside it under a temporary name, flushed, then put in its
-/// place, so `to` is never left half written. What an earlier, killed copy to `to` left
-/// behind is removed first.
+/// place, so `to` is never left half written; a `to` marked read-only is never replaced.
+/// What an earlier, killed copy to `to` left behind is removed first.
 bool copy_atomic(const std::string& from, const std::string& to, Trouble* trouble, Replace replace = Replace::kYes);
 
 /// Writes `data` as the whole of file `name` the same way: temporary file, flush, then

@@ -58,9 +58,9 @@ bool flush_file(Handle h, std::string* why);
 /// Lets `h` go.
 bool close_file(Handle h, std::string* why);
 
-/// Why the file `name`, there, may not be replaced though it is an ordinary file ("" when
-/// it may): a Windows file marked read-only.
-std::string why_not_replaceable(const std::string& name);
+/// True when `name` leads to an ordinary file marked read-only: no write bit in its mode
+/// for anyone (POSIX), or the read-only attribute (Windows).
+bool marked_read_only(const std::string& name);
 /// Makes, open for writing, the hidden file beside `target` that a whole-file write goes to
 /// first, as a replacement of `target` would be made (its mode or attributes); `*temp` is its name.
 bool make_temporary(const std::string& target, Handle* h, std::string* temp, std::string* why);

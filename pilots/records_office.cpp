@@ -28,10 +28,11 @@ void no_pilot(Console& con, bool none_listed) {
   if (none_listed) con.cprintf(" %s\n\r", screen_lines(files::kStartInGameDirectory).c_str());
 }
 
-// `text`: plain lines, as the files layer gives its reasons.
+// `text`: plain lines, as the files layer gives its reasons. The stars are part of the
+// lines, so that the one that ends with them also breaks before the last column.
 void refuse(Console& con, const std::string& text) {
   con.textcolor(PcColor::kLightRed);
-  con.cprintf("\n *** %s ***\n\n\n\n\r", screen_lines(text).c_str());
+  con.cprintf("\n %s\n\n\n\n\r", screen_lines("*** " + text + " ***").c_str());
 }
 
 // Opens the pilot file of `name` and reads its status and rank. Anything that keeps
@@ -46,7 +47,7 @@ bool open_pilot(Console& con, const std::string& name, bool none_listed, files::
     if (!is_pilot_name(name) || trouble.why == files::kNoSuchFile)
       no_pilot(con, none_listed);
     else
-      refuse(con, trouble.text());
+      refuse(con, files::nothing_changed(trouble.text()));
     return false;
   }
   if (std::string foreign = foreign_pilot(fp.name(), fp.size(nullptr).value_or(0)); !foreign.empty()) {
@@ -57,12 +58,12 @@ bool open_pilot(Console& con, const std::string& name, bool none_listed, files::
   std::array<std::uint8_t, 1> byte{};
   std::string err;
   if (!fp.read_exactly(kStatus, byte, &err)) {
-    refuse(con, files::cannot(files::Use::kRead, fp.name(), err));
+    refuse(con, files::nothing_changed(files::cannot(files::Use::kRead, fp.name(), err)));
     return false;
   }
   pilot.st = byte[0];
   if (!fp.read_exactly(kRank, byte, &err)) {
-    refuse(con, files::cannot(files::Use::kRead, fp.name(), err));
+    refuse(con, files::nothing_changed(files::cannot(files::Use::kRead, fp.name(), err)));
     return false;
   }
   pilot.rk = byte[0];

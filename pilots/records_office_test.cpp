@@ -171,8 +171,9 @@ TEST(PilotLookupTest, AFileTooShortForEveryFieldIsRefusedAndLeftAsItIs) {
     EXPECT_FALSE(r.waiting) << size;
     EXPECT_EQ(r.ending, Ending::kNoPilot) << size;
     const std::string expected =
-        " *** SHORT.PLT cannot be opened for changes: it is too short (" + std::to_string(size) + " bytes). ***";
+        " *** SHORT.PLT cannot be opened for changes: it is too short (" + std::to_string(size) + " bytes).";
     EXPECT_EQ(row_text(r.screen, 13), expected) << size;
+    EXPECT_EQ(row_text(r.screen, 14), " Nothing was changed. ***") << size;
     EXPECT_EQ(r.log.find("Good day"), std::string::npos) << size;
     EXPECT_TRUE(same_bytes(before, read_file("SHORT.PLT"))) << size;
   }
@@ -239,7 +240,6 @@ TEST(PilotLookupTest, BytesWithNoNameAreGreetedAsUnknown) {
 }
 
 TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
-  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   const Bytes before = pilot_bytes(1, 2, 10);
   write_file("MAREK.PLT", before);
@@ -247,7 +247,8 @@ TEST(PilotLookupTest, AReadOnlyPilotFileIsSaidToBeUnchangeableNotMissing) {
   EditorRun r = run_editor("marek\n\nn\n7\n");
   EXPECT_FALSE(r.waiting);
   EXPECT_EQ(r.ending, Ending::kNoPilot);
-  EXPECT_EQ(row_text(r.screen, 13), " *** MAREK.PLT cannot be opened for changes: permission denied. ***");
+  EXPECT_EQ(row_text(r.screen, 13), " *** MAREK.PLT cannot be opened for changes: it is marked read-only.");
+  EXPECT_EQ(row_text(r.screen, 14), " Nothing was changed. ***");
   EXPECT_EQ(r.log.find("No pilot exists"), std::string::npos);
   EXPECT_TRUE(same_bytes(before, read_file("MAREK.PLT")));
   ::chmod("MAREK.PLT", 0644);

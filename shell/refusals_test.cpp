@@ -26,6 +26,8 @@ constexpr std::size_t kOverlaySize = 0x2C800 + 0x100;
 constexpr const char* kMissing =
     "\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory (kestrane "
     "--find looks for it).";
+// The last line of every refusal, in every tool.
+const std::string kUnchanged = "\n Nothing was changed.\n";
 
 struct Refusal {
   const char* what;
@@ -46,6 +48,10 @@ void expect_refusals(const std::vector<Refusal>& cases) {
     const ToolRun r = run_tool(c.answers, run_main_menu);
     c.unlock();
     EXPECT_NE(r.log.find(c.said), std::string::npos) << r.log;
+    // The design library's own words are for a flight file that is not there at all.
+    if (c.said.find("Unable to locate") == std::string::npos) {
+      EXPECT_EQ(r.log.find("Unable to locate"), std::string::npos) << r.log;
+    }
     ::chmod(".", 0755);
     for (const std::string& name : dir_listing()) ::chmod(name.c_str(), 0644);
     EXPECT_TRUE(same_state(before, dir_state()));
@@ -69,40 +75,40 @@ void overlay_and_design() {
 }
 
 TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
+  auto a_directory = [](const char* name) { return [name] { std::filesystem::create_directory(name); }; };
   expect_refusals({
       {"workshop, no overlay", [] {}, "2\n\n5\n",
-       "\n FLIGHT.OVL cannot be opened for changes: no such file." + std::string(kMissing)},
-      {"workshop, a directory", [] { std::filesystem::create_directory("Flight.Ovl"); }, "2\n\n5\n",
-       "\n FLIGHT.OVL cannot be opened for changes: it is a directory.\n"},
+       "\n FLIGHT.OVL cannot be opened for changes: no such file." + std::string(kMissing) + kUnchanged},
+      {"workshop, a directory", a_directory("Flight.Ovl"), "2\n\n5\n",
+       "\n FLIGHT.OVL cannot be opened for changes: it is a directory." + kUnchanged},
       {"workshop restore, no pristine copy", overlay, "2\n\n9\n\n5\n",
        "\n The ships could not be returned to standard specifications:\n FLIGHT.ORI cannot be opened: no such file." +
-           std::string(kMissing) + "\n FLIGHT.OVL was not replaced.\n"},
+           std::string(kMissing) + "\n FLIGHT.OVL was not replaced." + kUnchanged},
       {"spectrum, no palette", [] {}, "3\n\n5\n",
-       "\n VGA.PAC cannot be opened for changes: no such file." + std::string(kMissing) +
-           "\n Nothing has been changed.\n"},
+       "\n VGA.PAC cannot be opened for changes: no such file." + std::string(kMissing) + kUnchanged},
       {"spectrum restore, no pristine copy", palette, "3\n\n5\n\n5\n",
        "\n The colors could not be restored:\n VGA.ORI cannot be opened: no such file." + std::string(kMissing) +
-           "\n VGA.PAC was not replaced.\n"},
-      {"records office, a directory", [] { std::filesystem::create_directory("MAREK.PLT"); }, "1\nmarek\n",
-       "\n *** MAREK.PLT cannot be opened for changes: it is a directory. ***\n"},
+           "\n VGA.PAC was not replaced." + kUnchanged},
+      {"records office, a directory", a_directory("MAREK.PLT"), "1\nmarek\n",
+       "\n *** MAREK.PLT cannot be opened for changes: it is a directory.\n Nothing was changed. ***\n"},
       {"records office, no pilot here at all", [] {}, "1\nmarek\n",
        "*** No pilot exists by that name! ***\n\n\n\n Kestrane works on the files of the directory it is started "
        "in:\n start it in the game's directory (kestrane --find looks for it).\n"},
       {"design save, no overlay", [] {}, "4\n2\n\n5\n",
-       "Warning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file." +
-           std::string(kMissing)},
+       "=>2\nWarning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file." +
+           std::string(kMissing) + kUnchanged},
+      {"design save, a directory", a_directory("FLIGHT.OVL"), "4\n2\n\n5\n",
+       "=>2\nFLIGHT.OVL cannot be opened: it is a directory." + kUnchanged},
       {"design load, no overlay", design, "4\n1\n1\n\n5\n",
-       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no such "
-       "file." +
-           std::string(kMissing)},
+       "load: 1\nWarning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no "
+       "such file." +
+           std::string(kMissing) + kUnchanged},
       {"design load, a directory",
        [] {
          design();
          std::filesystem::create_directory("FLIGHT.OVL");
        },
-       "4\n1\n1\n\n5\n",
-       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: it is a "
-       "directory.\n"},
+       "4\n1\n1\n\n5\n", "load: 1\nFLIGHT.OVL cannot be opened for changes: it is a directory." + kUnchanged},
   });
 }
 
@@ -110,7 +116,13 @@ TEST(RefusalsTest, APipeUnderAGameFilesNameIsNotAnOrdinaryFile) {
   if (auto why = no_named_pipes()) GTEST_SKIP() << *why;
   expect_refusals({
       {"spectrum, a pipe", [] { ASSERT_TRUE(make_named_pipe("vga.pac")); }, "3\n\n5\n",
-       "\n VGA.PAC cannot be opened for changes: it is not an ordinary file.\n Nothing has been changed.\n"},
+       "\n VGA.PAC cannot be opened for changes: it is not an ordinary file." + kUnchanged},
+      {"design load, a pipe",
+       [] {
+         design();
+         ASSERT_TRUE(make_named_pipe("flight.ovl"));
+       },
+       "4\n1\n1\n\n5\n", "load: 1\nFLIGHT.OVL cannot be opened for changes: it is not an ordinary file." + kUnchanged},
   });
 }
 
@@ -125,22 +137,22 @@ TEST(RefusalsTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
   };
   const std::string in_use = "it is being used by another program.";
   std::vector<Refusal> cases = {
-      {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: " + in_use + "\n"},
+      {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: " + in_use + kUnchanged},
       {"workshop restore from a held pristine copy", pristine_overlay, "2\n\n9\n\n5\n",
        "\n The ships could not be returned to standard specifications:\n FLIGHT.ORI cannot be opened: " + in_use +
-           "\n FLIGHT.OVL was not replaced.\n"},
-      {"spectrum", palette, "3\n\n5\n",
-       "\n VGA.PAC cannot be opened for changes: " + in_use + "\n Nothing has been changed.\n"},
+           "\n FLIGHT.OVL was not replaced." + kUnchanged},
+      {"spectrum", palette, "3\n\n5\n", "\n VGA.PAC cannot be opened for changes: " + in_use + kUnchanged},
       {"spectrum restore from a held pristine copy", pristine_palette, "3\n\n5\n\n5\n",
-       "\n The colors could not be restored:\n VGA.ORI cannot be opened: " + in_use + "\n VGA.PAC was not replaced.\n"},
+       "\n The colors could not be restored:\n VGA.ORI cannot be opened: " + in_use + "\n VGA.PAC was not replaced." +
+           kUnchanged},
       {"records office", [] { write_file("MAREK.PLT", pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
-       // The line is longer than the screen: its end comes on the next row.
-       "\n *** MAREK.PLT cannot be opened for changes: it is being used by another program\n. ***\n"},
+       // The line would pass the last column: it breaks at a word before it.
+       "\n *** MAREK.PLT cannot be opened for changes: it is being used by another\n program.\n Nothing was changed. "
+       "***\n"},
       {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
-       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: " + in_use +
-           "\n"},
+       "load: 1\nFLIGHT.OVL cannot be opened for changes: " + in_use + kUnchanged},
       {"design save over a held design", overlay_and_design, "4\n2\nmy fleet\nfleet\n\n5\n",
-       "Warning: Unable to save file\n FLEET.KVD cannot be saved: " + in_use + "\n"},
+       "Warning: Unable to save file\n FLEET.KVD cannot be saved: " + in_use + kUnchanged},
   };
   const char* held_file[] = {"FLIGHT.OVL", "FLIGHT.ORI", "VGA.PAC", "VGA.ORI", "MAREK.PLT", "FLIGHT.OVL", "FLEET.KVD"};
   for (std::size_t i = 0; i < cases.size(); ++i) std::tie(cases[i].lock, cases[i].unlock) = held(held_file[i]);
@@ -158,40 +170,58 @@ TEST(RefusalsTest, AMistypedPilotNameIsNotSentToAnotherDirectory) {
   EXPECT_EQ(t.transcript().find("Kestrane works on"), std::string::npos);
 }
 
-// Files and a directory that refuse to be written: the file is there, so the reason
-// is permission, or the directory's, never "missing". The design library keeps its own
-// words ("Unable to locate") and adds the reason.
-TEST(RefusalsTest, ReadOnlyFilesAndDirectoriesAreSaidToBeSo) {
-  if (auto why = file_modes_not_enforced()) GTEST_SKIP() << *why;
-  auto mode = [](const char* name, mode_t m) { return [name, m] { ::chmod(name, m); }; };
+auto mode(const char* name, mode_t m) {
+  return [name, m] { ::chmod(name, m); };
+}
+
+// A file marked read-only is there, so the reason is its mark, never "missing"; it is
+// refused whoever runs Kestrane, root included.
+TEST(RefusalsTest, ReadOnlyFilesAreSaidToBeSoWhoeverRunsKestrane) {
   expect_refusals({
-      {"workshop", overlay, "2\n\n5\n", "\n FLIGHT.OVL cannot be opened for changes: permission denied.\n",
+      {"workshop", overlay, "2\n\n5\n",
+       "\n FLIGHT.OVL cannot be opened for changes: it is marked read-only." + kUnchanged, mode("FLIGHT.OVL", 0444)},
+      {"spectrum", palette, "3\n\n5\n", "\n VGA.PAC cannot be opened for changes: it is marked read-only." + kUnchanged,
+       mode("VGA.PAC", 0444)},
+      {"records office", [] { write_file("MAREK.PLT", pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
+       "\n *** MAREK.PLT cannot be opened for changes: it is marked read-only.\n Nothing was changed. ***\n",
+       mode("MAREK.PLT", 0444)},
+      {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
+       "load: 1\nFLIGHT.OVL cannot be opened for changes: it is marked read-only." + kUnchanged,
        mode("FLIGHT.OVL", 0444)},
+      {"design save over a design marked read-only", overlay_and_design, "4\n2\nmy fleet\nfleet\n\n5\n",
+       "Warning: Unable to save file\n FLEET.KVD cannot be saved: it is marked read-only." + kUnchanged,
+       mode("FLEET.KVD", 0444)},
+  });
+}
+
+// A directory that takes no new file, and files that may not be read: root may do both,
+// so these need an ordinary user. The reason is the directory's, or permission.
+TEST(RefusalsTest, ReadOnlyDirectoriesAndUnreadableFilesAreSaidToBeSo) {
+  if (auto why = file_modes_not_enforced()) GTEST_SKIP() << *why;
+  expect_refusals({
       {"workshop restore", pristine_overlay, "2\n\n9\n\n5\n",
        "\n The ships could not be returned to standard specifications:\n FLIGHT.OVL cannot be replaced: the "
-       "directory is not writable.\n FLIGHT.OVL was not replaced.\n",
+       "directory is not writable.\n FLIGHT.OVL was not replaced." +
+           kUnchanged,
        mode(".", 0555)},
-      {"spectrum", palette, "3\n\n5\n",
-       "\n VGA.PAC cannot be opened for changes: permission denied.\n Nothing has "
-       "been changed.\n",
-       mode("VGA.PAC", 0444)},
       {"spectrum restore", pristine_palette, "3\n\n5\n\n5\n",
        "\n The colors could not be restored:\n VGA.PAC cannot be replaced: the directory is not writable.\n VGA.PAC "
-       "was not replaced.\n",
+       "was not replaced." +
+           kUnchanged,
        mode(".", 0555)},
-      {"records office", [] { write_file("MAREK.PLT", pilot_bytes(0, 1, 7)); }, "1\nmarek\n",
-       "\n *** MAREK.PLT cannot be opened for changes: permission denied. ***\n", mode("MAREK.PLT", 0444)},
-      {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
-       "Warning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: permission "
-       "denied.\n",
-       mode("FLIGHT.OVL", 0444)},
+      {"design save, an unreadable overlay", overlay, "4\n2\n\n5\n",
+       "=>2\nFLIGHT.OVL cannot be opened: permission denied." + kUnchanged, mode("FLIGHT.OVL", 0200)},
+      {"design load, an unreadable overlay", overlay_and_design, "4\n1\n1\n\n5\n",
+       "load: 1\nFLIGHT.OVL cannot be opened for changes: permission denied." + kUnchanged, mode("FLIGHT.OVL", 0200)},
       {"design load, an unreadable design listed", overlay_and_design, "4\n1\n1\n\n5\n",
        "1. FLEET.KVD     Unable to load this design", mode("FLEET.KVD", 0200)},
       {"design load, an unreadable design chosen", overlay_and_design, "4\n1\n1\n\n5\n",
-       "Warning: Unable to load FLEET.KVD. File not loaded\n FLEET.KVD cannot be opened: permission denied.\n",
+       "Warning: Unable to load FLEET.KVD. File not loaded\n FLEET.KVD cannot be opened: permission denied." +
+           kUnchanged,
        mode("FLEET.KVD", 0200)},
       {"design save", overlay, "4\n2\nmy fleet\nfleet\n\n5\n",
-       "Warning: Unable to save file\n fleet.kvd cannot be saved: the directory is not writable.\n", mode(".", 0555)},
+       "Warning: Unable to save file\n fleet.kvd cannot be saved: the directory is not writable." + kUnchanged,
+       mode(".", 0555)},
   });
 }
 

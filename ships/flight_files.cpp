@@ -87,7 +87,7 @@ bool is_cd_edition(std::string_view name, std::uint64_t size) {
 std::string no_table_words(std::string_view name, std::uint64_t size, std::string_view pristine,
                            bool pristine_holds_one) {
   const std::string n(name);
-  std::string text = n + std::string(kNoTable) + ". Nothing was changed.";
+  std::string text = n + std::string(kNoTable) + ". " + std::string(files::kNothingChanged);
   if (is_cd_edition(name, size))
     text += "\n" + n + " is the flight file of the 1994 CD edition, whose ship table this\nworkshop does not know.";
   if (pristine_holds_one) text += "\nTo put it back, copy " + std::string(pristine) + ", its pristine copy, over it.";
@@ -124,7 +124,7 @@ bool open_flight_files(files::Use use, FlightFiles* out, std::string* trouble) {
     if (!open_flight_file(*name, use, &f, &found, &why)) {
       *out = FlightFiles{};
       out->refusal = Refusal::kUnusable;
-      *trouble = why.text();
+      *trouble = files::nothing_changed(why.text());
       return false;
     }
     if (found) {
@@ -138,8 +138,10 @@ bool open_flight_files(files::Use use, FlightFiles* out, std::string* trouble) {
         (refusals.empty() ? "" : "\n") + no_table_words(*name, size, names.pristine, holds_table(names.pristine));
   }
   if (!any) {
-    out->refusal = Refusal::kMissing;
-    *trouble = files::cannot(use, files::kFlightOvl, files::why_not_found(files::kFlightOvl));
+    // A directory under the flight file's name is something there, not a file missing.
+    const std::string why = files::why_not_found(files::kFlightOvl);
+    out->refusal = why == files::kNoSuchFile ? Refusal::kMissing : Refusal::kUnusable;
+    *trouble = files::nothing_changed(files::cannot(use, files::kFlightOvl, why));
     return false;
   }
   if (out->tables.empty()) {

@@ -43,8 +43,8 @@ struct FlightFile {
 /// Why a tool found no flight file to work on.
 enum class Refusal {
   kNone,
-  kMissing,   ///< there is no flight file at all
-  kUnusable,  ///< one is there but cannot be opened or read for the tool's use
+  kMissing,   ///< there is no flight file at all, nor anything by its name
+  kUnusable,  ///< one is there but cannot be opened or read for the tool's use, or is no file
   kNoTable,   ///< those there hold no table this workshop knows
 };
 
@@ -64,7 +64,8 @@ struct FlightFiles {
 
 /// Opens every flight file there is for `use` and finds the craft table in each, reading
 /// the stretch that can hold it once. False when none holds one, or when one that is
-/// there cannot be opened: `*trouble` then says why in plain lines, and every file is closed.
+/// there cannot be opened: `*trouble` then says why in plain lines, and that nothing was
+/// changed, and every file is closed.
 bool open_flight_files(files::Use use, FlightFiles* out, std::string* trouble);
 
 /// Opens flight file `name` (as the directory spells it) for `use` and finds its table:

@@ -75,7 +75,12 @@ void ship_menu(Console& con) {
 // Entry 9. Every flight file is closed first, so that no earlier write can land after
 // the copies; each is replaced by its own pristine copy whole, or not at all.
 void restore_all(Console& con, FlightFiles& fp) {
-  for (FlightFile& f : fp.tables) f.file.close(nullptr);
+  // A craft restored to its factory values earlier in this visit is a change already made.
+  bool changed = false;
+  for (FlightFile& f : fp.tables) {
+    changed = changed || f.file.written();
+    f.file.close(nullptr);
+  }
   std::string failed, replaced;
   for (FlightFile& f : fp.tables) {
     const std::string overlay = f.file.name();
@@ -95,6 +100,7 @@ void restore_all(Console& con, FlightFiles& fp) {
     paused(con);
     return;
   }
+  if (!changed && replaced.empty()) failed += "\n\r " + std::string(files::kNothingChanged);
   trouble(con, "\n\r The ships could not be returned to standard specifications:" + failed +
                    (fp.tables.size() > 1 ? replaced : std::string()) + "\n\r");
 }

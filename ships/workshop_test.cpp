@@ -231,21 +231,33 @@ TEST(WorkshopTest, RestoreAllFindsBothFilesWhateverTheCaseOfTheirNames) {
   EXPECT_NE(r.log.find("All spacecraft have been returned"), std::string::npos);
 }
 
+// Nothing was changed when the visit changed nothing: a craft's factory restore before
+// the refusal was a change.
 TEST(WorkshopTest, RestoreAllWithoutFlightOriSaysSoAndLeavesTheOverlayAsItWas) {
-  GameDir dir;
-  const Bytes before = flight_file(kFixtureSize, 10);
-  write_file("FLIGHT.OVL", before);
-  ToolRun r = run_tool("\n9\n\n", workshop);
-  EXPECT_FALSE(r.waiting);
-  EXPECT_TRUE(r.all_read) << "one pause, then back to the main menu";
-  EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
-  expect_screen(r.screen, {row(2, 'c', " The ships could not be returned to standard specifications:"),
-                           row(3, 'c', " FLIGHT.ORI cannot be opened: no such file."),
-                           row(4, 'c', " Kestrane works on the files of the directory it is started in:"),
-                           row(5, 'c', " start it in the game's directory (kestrane --find looks for it)."),
-                           row(6, 'c', " FLIGHT.OVL was not replaced."), row(9, '9', kPause)});
-  EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
-  EXPECT_EQ(dir_listing(), std::vector<std::string>{"FLIGHT.OVL"});
+  for (bool restored_first : {false, true}) {
+    SCOPED_TRACE(restored_first ? "after the X-Wing's factory restore" : "at once");
+    GameDir dir;
+    const Bytes before = flight_file(kFixtureSize, 10);
+    write_file("FLIGHT.OVL", before);
+    ToolRun r = run_tool(restored_first ? "\n1\ny\n\n9\n\n" : "\n9\n\n", workshop);
+    EXPECT_FALSE(r.waiting);
+    EXPECT_TRUE(r.all_read) << "one pause, then back to the main menu";
+    EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
+    std::vector<ScreenRow> rows = {row(2, 'c', " The ships could not be returned to standard specifications:"),
+                                   row(3, 'c', " FLIGHT.ORI cannot be opened: no such file."),
+                                   row(4, 'c', " Kestrane works on the files of the directory it is started in:"),
+                                   row(5, 'c', " start it in the game's directory (kestrane --find looks for it)."),
+                                   row(6, 'c', " FLIGHT.OVL was not replaced.")};
+    if (restored_first)
+      rows.push_back(row(9, '9', kPause));
+    else
+      rows.insert(rows.end(), {row(7, 'c', " Nothing was changed."), row(10, '9', kPause)});
+    expect_screen(r.screen, rows);
+    const Writes& restore = restored_first ? factory_writes(1) : Writes{};
+    EXPECT_EQ(r.writes, restore);
+    EXPECT_TRUE(same_bytes(with_changes(before, changes_of(restore)), read_file("FLIGHT.OVL")));
+    EXPECT_EQ(dir_listing(), std::vector<std::string>{"FLIGHT.OVL"});
+  }
 }
 
 TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
@@ -258,7 +270,8 @@ TEST(WorkshopTest, ACopyThatFailsIsReportedAndLeavesTheOverlayAsItWas) {
   EXPECT_EQ(r.log.find("All spacecraft have been returned"), std::string::npos);
   expect_screen(r.screen, {row(2, 'c', " The ships could not be returned to standard specifications:"),
                            row(3, 'c', " FLIGHT.OVL cannot be replaced: input/output error."),
-                           row(4, 'c', " FLIGHT.OVL was not replaced."), row(7, '9', kPause)});
+                           row(4, 'c', " FLIGHT.OVL was not replaced."), row(5, 'c', " Nothing was changed."),
+                           row(8, '9', kPause)});
   EXPECT_TRUE(same_bytes(before, read_file("FLIGHT.OVL")));
   EXPECT_EQ(dir_listing(), (std::vector<std::string>{"FLIGHT.ORI", "FLIGHT.OVL"})) << "no temporary file is left";
 }
@@ -293,9 +306,10 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
       {"missing", [] {},
        {" FLIGHT.OVL cannot be opened for changes: no such file.",
         " Kestrane works on the files of the directory it is started in:",
-        " start it in the game's directory (kestrane --find looks for it)."}},
+        " start it in the game's directory (kestrane --find looks for it).",
+        " Nothing was changed."}},
       {"a directory", [] { std::filesystem::create_directory("flight.ovl"); },
-       {" FLIGHT.OVL cannot be opened for changes: it is a directory."}},
+       {" FLIGHT.OVL cannot be opened for changes: it is a directory.", " Nothing was changed."}},
       {"random bytes where the craft would be", [] { write_file("FLIGHT.OVL", random_bytes(kDisksFlightSize, 15)); },
        {" FLIGHT.OVL holds no ship table that this workshop knows (it may be another",
         " edition's, or changed by another program). Nothing was changed."}},
@@ -332,11 +346,10 @@ TEST(WorkshopTest, AnOverlayItCannotOrMustNotPatchIsReported) {
 }
 
 TEST(WorkshopTest, AReadOnlyOverlayIsReported) {
-  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   GameDir dir;
   write_file("FLIGHT.OVL", flight_file(kFixtureSize, 13));
   ::chmod("FLIGHT.OVL", 0444);
-  expect_refused({" FLIGHT.OVL cannot be opened for changes: permission denied."});
+  expect_refused({" FLIGHT.OVL cannot be opened for changes: it is marked read-only.", " Nothing was changed."});
 }
 
 TEST(WorkshopTest, AnOverlayThatEndsExactlyAtTheCraftTableIsEnough) {

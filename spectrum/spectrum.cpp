@@ -105,8 +105,9 @@ void restore(Console& con, files::GameFile& file) {
     why = {std::string(files::kVgaOri), files::Use::kRead, files::why_not_found(files::kVgaOri)};
   else if (files::copy_atomic(*pristine, palette, &why))
     return;
+  // The visit's one change was this copy: with it refused, nothing was.
   report(con, "The colors could not be restored:\n\r " + screen_lines(why.text()) + "\n\r " + palette +
-                  " was not replaced.");
+                  " was not replaced.\n\r " + std::string(files::kNothingChanged));
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void spectrum(Console& con) {
   std::string trouble = open_palette(file);
   if (!trouble.empty()) {
     con.clrscr();
-    report(con, screen_lines(trouble) + "\n\r Nothing has been changed.");
+    report(con, screen_lines(files::nothing_changed(trouble)));
     return;
   }
 

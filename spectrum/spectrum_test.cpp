@@ -9,7 +9,6 @@
 
 #include "files/game_files.h"
 #include "testing/game_dir.h"
-#include "testing/platform.h"
 #include "testing/run_tool.h"
 #include "testing/screen_rows.h"
 #include "testing/test_console.h"
@@ -195,7 +194,8 @@ TEST(SpectrumTest, RestoreWithoutThePristineCopySaysSoAndLeavesThePaletteAsItWas
   EXPECT_TRUE(r.waiting) << "waits for Enter";
   EXPECT_NE(r.log.find(">>>5\n\n\n The colors could not be restored:\n VGA.ORI cannot be opened: no such "
                        "file.\n Kestrane works on the files of the directory it is started in:\n start it in "
-                       "the game's directory (kestrane --find looks for it).\n VGA.PAC was not replaced.\n\n" +
+                       "the game's directory (kestrane --find looks for it).\n VGA.PAC was not replaced.\n Nothing was "
+                       "changed.\n\n" +
                        kPause),
             std::string::npos)
       << r.log;
@@ -212,7 +212,7 @@ TEST(SpectrumTest, AFailedRestoreSaysWhyAndLeavesThePaletteAsItWas) {
   EXPECT_TRUE(r.all_read);
   const std::string& shown = r.log;
   EXPECT_NE(shown.find(">>>5\n\n\n The colors could not be restored:\n VGA.PAC cannot be replaced: input/output "
-                       "error.\n VGA.PAC was not replaced.\n\n" +
+                       "error.\n VGA.PAC was not replaced.\n Nothing was changed.\n\n" +
                        kPause),
             std::string::npos)
       << shown;
@@ -238,7 +238,7 @@ void expect_unusable(const std::string& name, const std::function<void()>& make,
     EXPECT_EQ(row_text(t.screen, row), " " + message.substr(from, to == std::string::npos ? to : to - from));
     EXPECT_EQ(row_colors(t.screen, row)[1], 'c');
   }
-  EXPECT_EQ(row_text(t.screen, row), " Nothing has been changed.");
+  EXPECT_EQ(row_text(t.screen, row), " Nothing was changed.");
   EXPECT_EQ(row_text(t.screen, row + 2), kPause);
   EXPECT_EQ(t.log.find("Visible Spectrum"), std::string::npos);
 
@@ -272,14 +272,13 @@ TEST(SpectrumTest, AnUnusablePaletteIsReportedAndNothingIsWritten) {
 }
 
 TEST(SpectrumTest, AReadOnlyPaletteIsReportedAndNothingIsWritten) {
-  if (auto why = read_only_files_writable()) GTEST_SKIP() << *why;
   expect_unusable(
       "vga.pac",
       [] {
         write_file("vga.pac", random_bytes(768, 41));
         ::chmod("vga.pac", 0444);
       },
-      "vga.pac cannot be opened for changes: permission denied.");
+      "vga.pac cannot be opened for changes: it is marked read-only.");
 }
 
 TEST(SpectrumTest, AFailedWriteIsReportedAndStopsTheChange) {

@@ -9,16 +9,13 @@
 
 namespace kestrane::testing {
 
-/// Why a file made read-only (chmod 0444) may be written here all the same, if it may.
-std::optional<std::string> read_only_files_writable();
-
 /// Why a directory made read-only (chmod 0555) may take new files here all the same, if it may.
 std::optional<std::string> read_only_directories_writable();
 
 /// Why a file made write-only (chmod 0200) may be read here all the same, if it may.
 std::optional<std::string> unreadable_files_readable();
 
-/// The first of the three reasons above that holds here, for a test that needs all of them.
+/// The first of the two reasons above that holds here, for a test that needs both.
 std::optional<std::string> file_modes_not_enforced();
 
 /// Why this system has no named pipes in a directory, if it has none.

@@ -8,11 +8,6 @@
 
 namespace kestrane::testing {
 
-std::optional<std::string> read_only_files_writable() {
-  if (::geteuid() == 0) return "root may write to any file";
-  return std::nullopt;
-}
-
 std::optional<std::string> read_only_directories_writable() {
   if (::geteuid() == 0) return "root may write to any directory";
   return std::nullopt;

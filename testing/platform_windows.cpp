@@ -2,8 +2,6 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <gtest/gtest.h>
-#include <io.h>
-#include <sys/stat.h>
 #include <windows.h>
 
 #include <filesystem>
@@ -19,24 +17,6 @@ HANDLE open_for(const std::wstring& name, DWORD access, DWORD share) {
 }
 
 }  // namespace
-
-// The read-only attribute is what chmod sets here; whether it holds is asked of the system
-// itself, for Wine run as root lets such a file be written.
-std::optional<std::string> read_only_files_writable() {
-  const auto probe =
-      std::filesystem::temp_directory_path() / ("kestrane-mode-" + std::to_string(::GetCurrentProcessId()));
-  HANDLE made = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (made == INVALID_HANDLE_VALUE) return "no file can be made to try the read-only attribute on";
-  ::CloseHandle(made);
-  ::_wchmod(probe.c_str(), _S_IREAD);
-  HANDLE h = open_for(probe.wstring(), GENERIC_WRITE, 0);
-  const bool writable = h != INVALID_HANDLE_VALUE;
-  if (writable) ::CloseHandle(h);
-  ::_wchmod(probe.c_str(), _S_IREAD | _S_IWRITE);
-  ::DeleteFileW(probe.c_str());
-  if (writable) return "this system lets a read-only file be written (Wine run as root)";
-  return std::nullopt;
-}
 
 std::optional<std::string> read_only_directories_writable() {
   return "a directory's read-only attribute does not keep new files out of it on Windows";

@@ -136,6 +136,11 @@ TEST(WindowsEndToEnd, EveryToolsVisitGivesTheSameBytesAndFilesAsOnLinux) {
 void overlay() { write_file("FLIGHT.OVL", flight_file(0x2C800 + 0x100, 1)); }
 void palette() { write_file("VGA.PAC", random_bytes(768, 2)); }
 void design() { write_file("FLEET.KVD", random_bytes(kDesignSize, 3)); }
+// No write bit for anyone: what Wine shows Windows as the read-only attribute.
+void mark_read_only(const char* name) {
+  fs::permissions(name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
 
 // Every refusal a tool can meet on both systems, as a player would pipe the answers in.
 TEST(WindowsEndToEnd, EveryRefusalReadsTheSameAsOnLinux) {
@@ -170,6 +175,16 @@ TEST(WindowsEndToEnd, EveryRefusalReadsTheSameAsOnLinux) {
          fs::create_directory("FLIGHT.OVL");
        },
        "4\n1\n1\n\n5\n"},
+      {"design save, a directory for the overlay", [] { fs::create_directory("FLIGHT.OVL"); }, "4\n2\n\n5\n"},
+      {"a file marked read-only in every tool",
+       [] {
+         overlay();
+         palette();
+         design();
+         write_file("MAREK.PLT", pilot_bytes(0, 1, 7));
+         for (const char* name : {"FLIGHT.OVL", "VGA.PAC", "FLEET.KVD", "MAREK.PLT"}) mark_read_only(name);
+       },
+       "2\n\n3\n\n4\n1\n1\n\n4\n2\nd\nfleet\n\n1\nmarek\n"},
       {"design save under names neither system may take", overlay,
        "4\n2\nd\ncon\n\n4\n2\nd\na:b\n\n4\n2\nd\nfleet.\n\n4\n2\nd\nnul.x\n\n4\n2\nd\na*\n\n4\n2\nd\n..\\up\n\n5\n"},
       {"design save over a design there, in other letters",
