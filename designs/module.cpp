@@ -36,7 +36,7 @@ void refuse(Console& con, const ships::FlightFiles& fp, const std::string& reaso
     warn(con, std::string("Warning: Unable to locate flight.ovl. File not ") + what, reason);
     return;
   }
-  con.std_puts(screen_lines(reason));
+  con.std_puts(" " + screen_lines(reason));
   paused(con);
 }
 

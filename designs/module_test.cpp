@@ -208,7 +208,7 @@ TEST(DesignSaveTest, UnsafeNamesCreateNothing) {
 // one that is there but will not do is said for what it is, and alone.
 TEST(DesignSaveTest, AnOverlayMissingUnusableOrWithoutATableSavesNothing) {
   const std::string no_table =
-      "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
+      " FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
       "program). Nothing was changed.";
   const struct {
     const char* what;
@@ -220,7 +220,7 @@ TEST(DesignSaveTest, AnOverlayMissingUnusableOrWithoutATableSavesNothing) {
        "works on the files of the directory it is started in:\n start it in the game's directory (kestrane --find "
        "looks for it).\n Nothing was changed."},
       {"a directory", [] { std::filesystem::create_directory("flight.ovl"); },
-       "FLIGHT.OVL cannot be opened: it is a directory.\n Nothing was changed."},
+       " FLIGHT.OVL cannot be opened: it is a directory.\n Nothing was changed."},
       {"ending before the table ends", [] { write_file("FLIGHT.OVL", random_bytes(ships::kCraftTableEnd - 1, 7)); },
        no_table},
       {"ending where the table begins", [] { write_file("FLIGHT.OVL", random_bytes(ships::kCraftTableOffset, 7)); },
@@ -307,7 +307,7 @@ TEST(DesignLoadTest, LoadsTheChosenDesignWithOneWrite) {
 
 TEST(DesignLoadTest, FilesTooShortUnusableOrWithoutATableChangeNothing) {
   const std::string no_table =
-      "FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
+      " FLIGHT.OVL holds no ship table that this workshop knows (it may be another\n edition's, or changed by another "
       "program). Nothing was changed.";
   auto overlay = [](std::size_t size) { return [size] { write_file("FLIGHT.OVL", random_bytes(size, 16)); }; };
   const struct {
@@ -329,7 +329,7 @@ TEST(DesignLoadTest, FilesTooShortUnusableOrWithoutATableChangeNothing) {
        "file.\n Kestrane works on the files of the directory it is started in:\n start it in the game's directory "
        "(kestrane --find looks for it).\n Nothing was changed."},
       {"a directory for the overlay", kDesignSize, [] { std::filesystem::create_directory("FLIGHT.OVL"); },
-       "FLIGHT.OVL cannot be opened for changes: it is a directory.\n Nothing was changed."},
+       " FLIGHT.OVL cannot be opened for changes: it is a directory.\n Nothing was changed."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

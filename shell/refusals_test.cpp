@@ -98,7 +98,7 @@ TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
        "=>2\nWarning: Unable to locate flight.ovl. File not saved\n FLIGHT.OVL cannot be opened: no such file." +
            std::string(kMissing) + kUnchanged},
       {"design save, a directory", a_directory("FLIGHT.OVL"), "4\n2\n\n5\n",
-       "=>2\nFLIGHT.OVL cannot be opened: it is a directory." + kUnchanged},
+       "=>2\n FLIGHT.OVL cannot be opened: it is a directory." + kUnchanged},
       {"design load, no overlay", design, "4\n1\n1\n\n5\n",
        "load: 1\nWarning: Unable to locate flight.ovl. File not loaded\n FLIGHT.OVL cannot be opened for changes: no "
        "such file." +
@@ -108,7 +108,7 @@ TEST(RefusalsTest, EachToolSaysWhichFileItCouldNotUseAndWhy) {
          design();
          std::filesystem::create_directory("FLIGHT.OVL");
        },
-       "4\n1\n1\n\n5\n", "load: 1\nFLIGHT.OVL cannot be opened for changes: it is a directory." + kUnchanged},
+       "4\n1\n1\n\n5\n", "load: 1\n FLIGHT.OVL cannot be opened for changes: it is a directory." + kUnchanged},
   });
 }
 
@@ -122,7 +122,7 @@ TEST(RefusalsTest, APipeUnderAGameFilesNameIsNotAnOrdinaryFile) {
          design();
          ASSERT_TRUE(make_named_pipe("flight.ovl"));
        },
-       "4\n1\n1\n\n5\n", "load: 1\nFLIGHT.OVL cannot be opened for changes: it is not an ordinary file." + kUnchanged},
+       "4\n1\n1\n\n5\n", "load: 1\n FLIGHT.OVL cannot be opened for changes: it is not an ordinary file." + kUnchanged},
   });
 }
 
@@ -150,7 +150,7 @@ TEST(RefusalsTest, AFileAnotherProgramHoldsIsSaidToBeInUse) {
        "\n *** MAREK.PLT cannot be opened for changes: it is being used by another\n program.\n Nothing was changed. "
        "***\n"},
       {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
-       "load: 1\nFLIGHT.OVL cannot be opened for changes: " + in_use + kUnchanged},
+       "load: 1\n FLIGHT.OVL cannot be opened for changes: " + in_use + kUnchanged},
       {"design save over a held design", overlay_and_design, "4\n2\nmy fleet\nfleet\n\n5\n",
        "Warning: Unable to save file\n FLEET.KVD cannot be saved: " + in_use + kUnchanged},
   };
@@ -186,7 +186,7 @@ TEST(RefusalsTest, ReadOnlyFilesAreSaidToBeSoWhoeverRunsKestrane) {
        "\n *** MAREK.PLT cannot be opened for changes: it is marked read-only.\n Nothing was changed. ***\n",
        mode("MAREK.PLT", 0444)},
       {"design load", overlay_and_design, "4\n1\n1\n\n5\n",
-       "load: 1\nFLIGHT.OVL cannot be opened for changes: it is marked read-only." + kUnchanged,
+       "load: 1\n FLIGHT.OVL cannot be opened for changes: it is marked read-only." + kUnchanged,
        mode("FLIGHT.OVL", 0444)},
       {"design save over a design marked read-only", overlay_and_design, "4\n2\nmy fleet\nfleet\n\n5\n",
        "Warning: Unable to save file\n FLEET.KVD cannot be saved: it is marked read-only." + kUnchanged,
@@ -210,9 +210,9 @@ TEST(RefusalsTest, ReadOnlyDirectoriesAndUnreadableFilesAreSaidToBeSo) {
            kUnchanged,
        mode(".", 0555)},
       {"design save, an unreadable overlay", overlay, "4\n2\n\n5\n",
-       "=>2\nFLIGHT.OVL cannot be opened: permission denied." + kUnchanged, mode("FLIGHT.OVL", 0200)},
+       "=>2\n FLIGHT.OVL cannot be opened: permission denied." + kUnchanged, mode("FLIGHT.OVL", 0200)},
       {"design load, an unreadable overlay", overlay_and_design, "4\n1\n1\n\n5\n",
-       "load: 1\nFLIGHT.OVL cannot be opened for changes: permission denied." + kUnchanged, mode("FLIGHT.OVL", 0200)},
+       "load: 1\n FLIGHT.OVL cannot be opened for changes: permission denied." + kUnchanged, mode("FLIGHT.OVL", 0200)},
       {"design load, an unreadable design listed", overlay_and_design, "4\n1\n1\n\n5\n",
        "1. FLEET.KVD     Unable to load this design", mode("FLEET.KVD", 0200)},
       {"design load, an unreadable design chosen", overlay_and_design, "4\n1\n1\n\n5\n",
