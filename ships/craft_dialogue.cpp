@@ -25,7 +25,7 @@ class Writer {
       std::string why;
       if (f.write(patches, &failed, &why)) continue;
       const std::string name = f.file.name(), all = fp_.names();
-      for (FlightFile& g : fp_.tables) g.file.close(nullptr);
+      fp_.close(nullptr);
       std::string text = "\n\r Writing to " + name + " at offset " + hex(failed.offset, 5) + " failed: ";
       text.append(why).append(".\n\r ").append(all).append(fp_.tables.size() > 1 ? " are" : " is");
       text += " closed; this ship may be only partly changed.\n\r";
@@ -100,12 +100,8 @@ DialogueEnd craft_dialogue(Console& con, FlightFiles& fp, const Craft& craft) {
   }
 
   std::string unsaved;
-  for (FlightFile& f : fp.tables) {
-    std::string why;
-    if (!f.file.close(&why)) unsaved += "\n\r " + f.file.name() + " could not be saved: " + why + ".";
-  }
-  if (!unsaved.empty()) {
-    trouble(con, unsaved + "\n\r This ship may be only partly changed.\n\r");
+  if (!fp.close(&unsaved)) {
+    trouble(con, "\n\r " + screen_lines(unsaved) + "\n\r This ship may be only partly changed.\n\r");
     return DialogueEnd::kFinished;
   }
   con.clrscr();

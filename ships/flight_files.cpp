@@ -1,7 +1,5 @@
 #include "ships/flight_files.h"
 
-#include <algorithm>
-
 #include "console/hex.h"
 #include "files/editions.h"
 #include "ships/craft_table.h"
@@ -43,6 +41,16 @@ std::string FlightFiles::names() const {
   return text;
 }
 
+bool FlightFiles::close(std::string* unsaved) {
+  std::string lines;
+  for (FlightFile& f : tables) {
+    std::string why;
+    if (!f.file.close(&why)) lines += (lines.empty() ? "" : "\n") + f.file.name() + " could not be saved: " + why + ".";
+  }
+  if (unsaved) *unsaved = lines;
+  return lines.empty();
+}
+
 bool open_flight_file(const std::string& name, files::Use use, FlightFile* out, bool* found, files::Trouble* trouble) {
   *found = false;
   if (!files::open_checked(name, use, 0, &out->file, trouble, files::Spelling::kExact)) return false;
@@ -75,7 +83,7 @@ bool holds_table(std::string_view name) {
 namespace {
 
 constexpr std::string_view kNoTable =
-    " holds no ship table that this workshop knows (it may be another\nedition's, or changed by another program)";
+    " holds no ship table that this workshop knows (it may be another edition's, or changed by another program)";
 
 bool is_cd_edition(std::string_view name, std::uint64_t size) {
   const files::EditionFile* edition = files::identify(name, size);
@@ -89,14 +97,13 @@ std::string no_table_words(std::string_view name, std::uint64_t size, std::strin
   const std::string n(name);
   std::string text = n + std::string(kNoTable) + ". " + std::string(files::kNothingChanged);
   if (is_cd_edition(name, size))
-    text += "\n" + n + " is the flight file of the 1994 CD edition, whose ship table this\nworkshop does not know.";
+    text += "\n" + n + " is the flight file of the 1994 CD edition, whose ship table this workshop does not know.";
   if (pristine_holds_one) text += "\nTo put it back, copy " + std::string(pristine) + ", its pristine copy, over it.";
   return text;
 }
 
 std::string no_table_line(std::string_view name, std::uint64_t size) {
   std::string text = std::string(name) + std::string(kNoTable);
-  std::replace(text.begin(), text.end(), '\n', ' ');
   if (is_cd_edition(name, size)) text += "; it is the flight file of the 1994 CD edition";
   return text + ".";
 }

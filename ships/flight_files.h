@@ -60,6 +60,9 @@ struct FlightFiles {
   bool as_on_the_disks() const;
   /// The names of the files worked on: "FLIGHT.OVL and BFLIGHT.OVL".
   std::string names() const;
+  /// Closes every file; false when one may not have reached the disk, with `*unsaved`
+  /// saying which and why in plain lines ("FLIGHT.OVL could not be saved: ...").
+  bool close(std::string* unsaved);
 };
 
 /// Opens every flight file there is for `use` and finds the craft table in each, reading

@@ -108,12 +108,9 @@ void restore_all(Console& con, FlightFiles& fp) {
 // The last entry: every flight file closed, its factory restores of this visit flushed to the disk.
 void leave(Console& con, FlightFiles& fp) {
   std::string unsaved;
-  for (FlightFile& f : fp.tables) {
-    std::string why;
-    if (!f.file.close(&why)) unsaved += "\n\r " + f.file.name() + " could not be saved: " + why + ".";
-  }
-  if (!unsaved.empty()) {
-    trouble(con, unsaved + "\n\r The ships restored in this visit may be only partly changed.\n\r");
+  if (!fp.close(&unsaved)) {
+    trouble(con,
+            "\n\r " + screen_lines(unsaved) + "\n\r The ships restored in this visit may be only partly changed.\n\r");
     return;
   }
   con.clrscr();
