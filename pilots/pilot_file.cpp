@@ -27,8 +27,7 @@ bool store(Console& con, files::GameFile& fp, std::span<const Patch> patches) {
 std::string foreign_pilot(const std::string& name, std::uint64_t size) {
   const files::EditionFile* edition = files::identify(name, size);
   if (!edition || edition->edition != files::Edition::kWindows) return "";
-  return name + " is a pilot of the 1998 Windows edition, whose layout Kestrane\ndoes not change. " +
-         std::string(files::kNothingChanged);
+  return name + " is a pilot of the 1998 Windows edition, whose layout Kestrane does not change.";
 }
 
 }  // namespace kestrane::pilots

@@ -50,7 +50,7 @@ inline constexpr std::uint64_t kMinPilotFileSize = 0x2F4;
 
 /// Why pilot file `name` of `size` bytes is one whose layout these offsets do not fit (a
 /// pilot of the 1998 Windows edition, whose fields from about 735 on lie a byte earlier),
-/// in plain lines; "" for a pilot of the DOS games.
+/// in one plain line; "" for a pilot of the DOS games.
 std::string foreign_pilot(const std::string& name, std::uint64_t size);
 
 /// Rank names, by the rank byte.

@@ -152,8 +152,6 @@ void report_pilot_file(Report& report, const std::string& name) {
     return;
   }
   if (std::string foreign = foreign_pilot(name, file.size(nullptr).value_or(0)); !foreign.empty()) {
-    foreign = foreign.substr(0, foreign.find(" Nothing was changed."));
-    std::replace(foreign.begin(), foreign.end(), '\n', ' ');
     report.trouble(foreign);
     return;
   }

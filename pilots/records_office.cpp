@@ -52,7 +52,7 @@ bool open_pilot(Console& con, const std::string& name, bool none_listed, files::
   }
   if (std::string foreign = foreign_pilot(fp.name(), fp.size(nullptr).value_or(0)); !foreign.empty()) {
     fp.close(nullptr);
-    refuse(con, foreign);
+    refuse(con, foreign + " " + std::string(files::kNothingChanged));
     return false;
   }
   std::array<std::uint8_t, 1> byte{};
