@@ -1,5 +1,6 @@
-// Every seed of the fuzzer's corpus and every input it ever found a fault with, run
-// as a whole session again: none may break the rules the fuzzer checks.
+// Every seed of the two fuzzers' corpora and every input they ever found a fault with, run
+// again (a whole session, or the files and command line read): none may break the rules
+// the fuzzers check.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "fuzz/files_input.h"
 #include "fuzz/fixture.h"
 #include "fuzz/session.h"
+#include "testing/fixtures.h"
 
 namespace kestrane::fuzz {
 namespace {
@@ -23,9 +26,10 @@ Bytes read(const fs::path& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<fs::path> inputs() {
+// The inputs in the fuzzer's folders `seeds` and `found`, in name order.
+std::vector<fs::path> inputs(const char* seeds, const char* found_faults) {
   std::vector<fs::path> found;
-  for (const char* sub : {"corpus", "regressions"}) {
+  for (const char* sub : {seeds, found_faults}) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(kFuzzDir / sub, ec))
       if (e.is_regular_file()) found.push_back(e.path());
@@ -57,7 +61,21 @@ TEST_P(ReplayTest, SessionLeavesTheGameDirectorySound) {
   EXPECT_TRUE(r.faults.empty()) << report(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayTest, ::testing::ValuesIn(inputs()), test_name);
+INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayTest, ::testing::ValuesIn(inputs("corpus", "regressions")), test_name);
+
+class FilesReplayTest : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(FilesReplayTest, ReadingTheFilesBreaksNoRule) {
+  testing::TempDir dir;
+  std::string why;
+  ASSERT_TRUE(dir.make("kestrane-files-replay-", &why)) << why;
+  std::string all;
+  for (const std::string& fault : check_files_input(read(GetParam()), dir.path())) all += "\n  " + fault;
+  EXPECT_EQ(all, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, FilesReplayTest, ::testing::ValuesIn(inputs("files_corpus", "files_regressions")),
+                         test_name);
 
 // A seed is only worth its place when its answers stay in step with the dialogue: each
 // reaches the screen it was written for, in the directory its first byte chooses, and
