@@ -38,14 +38,18 @@ bool is_flight_file(std::string_view name) {
 void describe(Report& report, std::string_view dos_name) {
   std::optional<std::string> name = files::find(dos_name);
   if (!name) return;
-  files::GameFile file;
+  // A flight file is opened once, its table sought as it is read.
+  ships::FlightFile f;
   files::Trouble trouble;
-  if (!files::open_checked(*name, files::Use::kRead, 0, &file, &trouble, files::Spelling::kExact)) {
+  bool found = false;
+  const bool flight = is_flight_file(dos_name);
+  if (flight ? !ships::open_flight_file(*name, files::Use::kRead, &f, &found, &trouble)
+             : !files::open_checked(*name, files::Use::kRead, 0, &f.file, &trouble, files::Spelling::kExact)) {
     report.trouble(trouble.line());
     return;
   }
-  const std::uint64_t size = file.size(nullptr).value_or(0);
-  file.close(nullptr);
+  const std::uint64_t size = f.file.size(nullptr).value_or(0);
+  f.file.close(nullptr);
   std::string_view of = copied(dos_name);
   const files::EditionFile* edition = files::identify(of.empty() ? dos_name : of, size);
   std::string what = with_commas(size) + " bytes, ";
@@ -56,14 +60,8 @@ void describe(Report& report, std::string_view dos_name) {
   else
     what += edition->origin;
   report.fact(*name, what);
-  if (!is_flight_file(dos_name)) return;
-  ships::FlightFile f;
-  bool found = false;
-  if (!ships::open_flight_file(*name, files::Use::kRead, &f, &found, &trouble)) {
-    report.trouble(trouble.line());
-    return;
-  }
-  report.fact(*name + " ship table", found ? ships::table_place(f.displacement()) : "none that Kestrane knows");
+  if (flight)
+    report.fact(*name + " ship table", found ? ships::table_place(f.displacement()) : "none that Kestrane knows");
 }
 
 }  // namespace
