@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "shell/places_testing.h"
 #include "testing/game_dir.h"
 #include "testing/platform.h"
 
@@ -16,17 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Files = std::vector<std::pair<std::string, std::uint64_t>>;
-
-// An environment of the variables given, and no other.
-Environment fake(std::map<std::string, std::string, std::less<>> vars) {
-  return [vars = std::move(vars)](std::string_view name) -> std::optional<std::string> {
-    auto it = vars.find(name);
-    if (it == vars.end()) return std::nullopt;
-    return it->second;
-  };
-}
-
-std::string utf8(const fs::path& p) { return utf8_of(p).value_or("(no UTF-8 form)"); }
 
 fs::path below(const fs::path& root, std::string_view utf8_path) { return root / *path_from_utf8(utf8_path); }
 
@@ -38,17 +28,6 @@ void put(const fs::path& file, std::size_t size) {
   const testing::Bytes data = testing::random_bytes(size, seed++);
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-}
-
-std::string escaped(const fs::path& p) {
-  std::string text;
-  for (char c : utf8(p)) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
-  return text;
-}
-
-void write_text(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
 }
 
 struct Found {

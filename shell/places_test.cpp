@@ -6,35 +6,13 @@
 #include <fstream>
 #include <map>
 
+#include "shell/places_testing.h"
 #include "testing/game_dir.h"
 
 namespace kestrane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// An environment of the variables given, and no other.
-Environment fake(std::map<std::string, std::string, std::less<>> vars) {
-  return [vars = std::move(vars)](std::string_view name) -> std::optional<std::string> {
-    auto it = vars.find(name);
-    if (it == vars.end()) return std::nullopt;
-    return it->second;
-  };
-}
-
-std::string utf8(const fs::path& p) { return utf8_of(p).value_or("(no UTF-8 form)"); }
-
-// The native text of `p` as a Steam library list writes it: backslashes escaped.
-std::string escaped(const fs::path& p) {
-  std::string text;
-  for (char c : utf8(p)) text += c == '\\' ? std::string("\\\\") : std::string(1, c);
-  return text;
-}
-
-void write_text(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
 
 TEST(LibraryFoldersTest, BothFormsOfTheListWithTheirEscapesUndone) {
   const struct {
